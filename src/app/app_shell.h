@@ -1,0 +1,41 @@
+#pragma once
+
+#include "startup.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace hw {
+
+struct ShellOptions {
+    bool quitAfterFirstFrame = false;
+};
+
+// Owns what lives for the whole run of the game: the start-up services, the QML engine
+// and the application window.
+class AppShell : public QObject {
+    Q_OBJECT
+public:
+    explicit AppShell(ShellOptions options, QObject *parent = nullptr);
+    ~AppShell() override;
+
+    // Runs start-up; false when it stopped (the debug log says why).
+    bool start();
+
+private:
+    void attachRoot();
+    void onFirstFrame();
+
+    ShellOptions options_;
+    StartupServices services_;
+    std::unique_ptr<Startup> startup_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow *window_ = nullptr;
+    bool firstFrameSeen_ = false;
+};
+
+} // namespace hw

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/env_file.h"
+#include "core/error_reporter.h"
+#include "core/platform.h"
+#include "data/firebase_db.h"
+
+#include <functional>
+#include <memory>
+
+namespace hw {
+
+// The platform services start-up sets up. The game's own implementations live in
+// startup.cpp; tests replace them to walk the failure branches.
+class StartupServices {
+public:
+    virtual ~StartupServices() = default;
+    // Phone profile: the reminder service, before the cloud services.
+    virtual void initNotifications();
+    // Sets up the cloud clients for the configured project; throws when that fails.
+    virtual void initCloudClients(const CloudConfig &config);
+    virtual std::unique_ptr<ErrorReporter> makeErrorReporter();
+};
+
+struct StartupOptions {
+    PlatformProfile profile = PlatformProfile::Desktop;
+    CloudConfig cloud;
+};
+
+// Runs the start-up steps in their fixed order. Each step begins when the one before it
+// has completed; a failure outside the two guarded blocks ends start-up.
+class Startup {
+public:
+    using RootAttacher = std::function<void()>;
+
+    Startup(StartupOptions options, StartupServices &services);
+
+    // Returns false when start-up stopped; the reason is in the debug log.
+    bool run(const RootAttacher &attachRoot);
+
+    [[nodiscard]] StoreBackend chosenBackend() const { return backend_; }
+    [[nodiscard]] ErrorReporter *errorReporter() const { return reporter_.get(); }
+
+private:
+    void setUpPlatform();
+    void registerControllers();
+
+    StartupOptions options_;
+    StartupServices &services_;
+    bool cloudClientsReady_ = false;
+    StoreBackend backend_ = StoreBackend::Embedded;
+    std::unique_ptr<ErrorReporter> reporter_;
+};
+
+} // namespace hw

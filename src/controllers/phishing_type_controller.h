@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/controller.h"
+
+namespace hw {
+
+// Holds the knowledge base's catalogue of phishing types.
+class PhishingTypeController : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+};
+
+} // namespace hw

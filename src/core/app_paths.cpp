@@ -1,0 +1,22 @@
+#include "app_paths.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace hw {
+
+QString appDataDir()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString appConfigDir()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+} // namespace hw

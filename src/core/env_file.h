@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace hw {
+
+// KEY=VALUE lines of an environment file. Blank lines and lines starting with '#' are
+// skipped; values may be wrapped in single or double quotes.
+QHash<QString, QString> parseEnvFile(const QByteArray &content);
+
+// The cloud configuration: the packaged environment file, then the process environment,
+// which wins key by key so an organisation can configure an installed game.
+struct CloudConfig {
+    QString apiKey;
+    QString projectId;
+
+    [[nodiscard]] bool isComplete() const { return !apiKey.isEmpty() && !projectId.isEmpty(); }
+    [[nodiscard]] bool isEmpty() const { return apiKey.isEmpty() && projectId.isEmpty(); }
+};
+
+CloudConfig readCloudConfig(const QHash<QString, QString> &packaged, const QHash<QString, QString> &process);
+// Reads the packaged ".env" from the application's resources (absent is fine) and the
+// process environment.
+CloudConfig readCloudConfig();
+
+} // namespace hw

@@ -1,0 +1,106 @@
+#include "error_reporter.h"
+
+#include "debug_log.h"
+#include "utils.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSettings>
+
+#include <exception>
+
+#if __has_include(<execinfo.h>)
+#include <execinfo.h>
+#define HW_HAVE_BACKTRACE 1
+#endif
+
+namespace hw {
+namespace {
+
+ErrorReporter *activeReporter = nullptr;
+std::terminate_handler previousTerminate = nullptr;
+
+void onTerminate()
+{
+    QString what = QStringLiteral("terminate called without an active exception");
+    if (auto ex = std::current_exception()) {
+        try {
+            std::rethrow_exception(ex);
+        } catch (const std::exception &e) {
+            what = QStringLiteral("uncaught exception: ") + QString::fromUtf8(e.what());
+        } catch (...) {
+            what = QStringLiteral("uncaught exception of unknown type");
+        }
+    }
+    if (activeReporter)
+        activeReporter->report(what, currentStackTrace());
+    if (previousTerminate)
+        previousTerminate();
+    std::abort();
+}
+
+} // namespace
+
+QString currentStackTrace()
+{
+#ifdef HW_HAVE_BACKTRACE
+    void *frames[64];
+    const int n = backtrace(frames, 64);
+    char **symbols = backtrace_symbols(frames, n);
+    if (!symbols)
+        return {};
+    QStringList lines;
+    for (int i = 1; i < n; ++i)
+        lines << QString::fromLocal8Bit(symbols[i]);
+    free(symbols);
+    return lines.join(u'\n');
+#else
+    return {};
+#endif
+}
+
+ErrorReporterSettings errorReporterSettings()
+{
+    QSettings s;
+    ErrorReporterSettings out;
+    out.endpoint = s.value(QStringLiteral("reporting/endpoint")).toString();
+    out.sampleRate = s.value(QStringLiteral("reporting/sampleRate"), 1.0).toDouble();
+    return out;
+}
+
+LocalErrorReporter::LocalErrorReporter(QString reportFile) : reportFile_(std::move(reportFile)) {}
+
+LocalErrorReporter::~LocalErrorReporter()
+{
+    if (activeReporter == this) {
+        activeReporter = nullptr;
+        std::set_terminate(previousTerminate);
+        debuglog::setFatalHook(nullptr);
+    }
+}
+
+void LocalErrorReporter::start(const ErrorReporterSettings &settings)
+{
+    settings_ = settings;
+    activeReporter = this;
+    previousTerminate = std::set_terminate(onTerminate);
+    debuglog::setFatalHook([this](const QString &message) {
+        report(QStringLiteral("fatal: ") + message, currentStackTrace());
+    });
+}
+
+void LocalErrorReporter::report(const QString &error, const QString &stackTrace)
+{
+    QFile file(reportFile_);
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        debuglog::write(QStringLiteral("reporter"), QStringLiteral("Cannot write the error report to ") + reportFile_);
+        return;
+    }
+    QString entry = QStringLiteral("--- %1  version %2\n%3\n")
+                        .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs), getVersion(), error);
+    if (!stackTrace.isEmpty())
+        entry += stackTrace + u'\n';
+    file.write(entry.toUtf8());
+}
+
+} // namespace hw

@@ -1,0 +1,40 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace hw {
+
+QString numberText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    if (ec != std::errc())
+        return QString::number(value, 'g', 17);
+    QString text = QString::fromLatin1(buf, end - buf);
+    // Whole values gain ".0"; exponent forms ("1e+21") already say they are floating point.
+    bool onlyDigits = true;
+    for (QChar c : text) {
+        if (!c.isDigit() && c != u'-') {
+            onlyDigits = false;
+            break;
+        }
+    }
+    if (onlyDigits)
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QString numberText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return numberText(value);
+    return QString::number(value, 'f', decimals);
+}
+
+} // namespace hw

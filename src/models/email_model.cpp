@@ -1,0 +1,85 @@
+#include "email_model.h"
+
+#include "document_reader.h"
+
+namespace hw {
+namespace {
+
+std::vector<From> readFromList(const DocumentReader &r, QStringView key)
+{
+    std::vector<From> out;
+    if (auto maps = r.optionalMapList(key))
+        for (const DocMap &m : *maps)
+            out.push_back(From::fromMap(m));
+    return out;
+}
+
+} // namespace
+
+From From::fromMap(const DocMap &map)
+{
+    DocumentReader r(map, QStringLiteral("From"));
+    return From{r.optionalText(u"email"), r.optionalText(u"name")};
+}
+
+QString From::text() const
+{
+    return name.value_or(QString()) + QStringLiteral(" (") + email.value_or(QString()) + u')';
+}
+
+Attachment Attachment::fromMap(const DocMap &map)
+{
+    DocumentReader r(map, QStringLiteral("Attachment"));
+    (void)r.optionalText(u"contentType"); // checked, not kept
+    return Attachment{r.optionalText(u"name")};
+}
+
+EmailModel EmailModel::fromMap(const DocMap &map)
+{
+    DocumentReader r(map, QStringLiteral("email"));
+    // Checked for their kind, never kept.
+    (void)r.optionalBool(u"isVerified");
+    (void)r.optionalText(u"clientId");
+
+    EmailModel e;
+    if (auto maps = r.optionalMapList(u"attachments")) {
+        e.attachments.emplace();
+        for (const DocMap &m : *maps)
+            e.attachments->push_back(Attachment::fromMap(m));
+    }
+    e.emailId = r.text(u"emailId");
+    e.phishingTypes = r.textList(u"phishingTypes");
+    e.reasons = r.textList(u"reasons");
+    e.problemZones = r.textList(u"problemZones");
+    e.date = r.optionalText(u"date");
+    e.html = r.optionalText(u"html");
+    e.language = r.optionalText(u"language");
+    e.text = r.optionalText(u"text");
+    e.subject = r.optionalText(u"subject");
+    e.from = readFromList(r, u"from");
+    e.to = readFromList(r, u"to");
+    e.cc = readFromList(r, u"cc");
+    return e;
+}
+
+QString EmailModel::describe() const
+{
+    auto joined = [](const std::vector<From> &list) {
+        QStringList parts;
+        for (const From &f : list)
+            parts << f.text();
+        return parts.join(QStringLiteral(", "));
+    };
+    QStringList attachmentNames;
+    if (attachments)
+        for (const Attachment &a : *attachments)
+            attachmentNames << a.name.value_or(QString());
+    return QStringLiteral("EmailModel(emailId: %1, language: %2, subject: %3, from: [%4], to: [%5], cc: [%6], "
+                          "date: %7, attachments: [%8], problemZones: [%9], reasons: [%10], phishingTypes: [%11])")
+        .arg(emailId, language.value_or(QString()), subject.value_or(QString()), joined(from), joined(to),
+             joined(cc), date.value_or(QString()), attachmentNames.join(QStringLiteral(", ")),
+             problemZones.join(QStringLiteral(", ")))
+        .arg(reasons.join(QStringLiteral(", ")), phishingTypes.join(QStringLiteral(", ")));
+}
+
+} // namespace hw

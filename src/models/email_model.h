@@ -1,0 +1,54 @@
+#pragma once
+
+#include "doc_value.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace hw {
+
+// A sender or recipient of a simulated e-mail.
+struct From {
+    std::optional<QString> email;
+    std::optional<QString> name;
+
+    static From fromMap(const DocMap &map);
+    // "name (address)"; absent parts are empty.
+    [[nodiscard]] QString text() const;
+    bool operator==(const From &) const = default;
+};
+
+struct Attachment {
+    std::optional<QString> name;
+
+    static Attachment fromMap(const DocMap &map);
+    bool operator==(const Attachment &) const = default;
+};
+
+// One simulated e-mail. The game only reads these.
+struct EmailModel {
+    std::optional<std::vector<Attachment>> attachments;
+    QString emailId;
+    QStringList phishingTypes;
+    QStringList reasons;
+    QStringList problemZones;
+    std::optional<QString> date;
+    std::optional<QString> html;
+    std::optional<QString> language;
+    std::optional<QString> text;
+    std::optional<QString> subject;
+    std::vector<From> from;
+    std::vector<From> to;
+    std::vector<From> cc;
+
+    static EmailModel fromMap(const DocMap &map);
+    // The only phishing flag there is: an e-mail with problem zones is phishing.
+    [[nodiscard]] bool isPhishing() const { return !problemZones.isEmpty(); }
+    // The record's text form, for the debug log.
+    [[nodiscard]] QString describe() const;
+    bool operator==(const EmailModel &) const = default;
+};
+
+} // namespace hw

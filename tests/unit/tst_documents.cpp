@@ -1,0 +1,264 @@
+// Reading and writing rules of the stored documents.
+#include "models/answer_model.h"
+#include "models/doc_json.h"
+#include "models/document_reader.h"
+#include "models/email_model.h"
+#include "models/feedback_record.h"
+#include "models/knowledge_models.h"
+#include "models/user_model.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace hw;
+
+namespace {
+
+// Fixtures are written with single quotes to stay readable; no fixture needs a quote inside.
+QByteArray J(const char *json)
+{
+    return QByteArray(json).replace('\'', '"');
+}
+
+DocMap doc(const QByteArray &json)
+{
+    return docjson::parse(json).toMap();
+}
+
+using Reader = std::function<void(const DocMap &)>;
+
+Reader readerFor(const QString &kind)
+{
+    if (kind == u"email") return [](const DocMap &m) { (void)EmailModel::fromMap(m); };
+    if (kind == u"answer") return [](const DocMap &m) { (void)AnswerModel::fromMap(m); };
+    if (kind == u"user") return [](const DocMap &m) { (void)UserModel::fromMap(m); };
+    if (kind == u"type") return [](const DocMap &m) { (void)PhishingType::fromMap(m); };
+    if (kind == u"reason") return [](const DocMap &m) { (void)PhishingReason::fromMap(m); };
+    return {};
+}
+
+} // namespace
+
+class TestDocuments : public QObject {
+    Q_OBJECT
+private slots:
+    void unreadableDocuments_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("keyInError");
+
+        QTest::newRow("email isVerified not boolean") << "email" << J("{'isVerified':'yes'}") << "isVerified";
+        QTest::newRow("email clientId not text") << "email" << J("{'clientId':5}") << "clientId";
+        QTest::newRow("email zone list holds a number") << "email" << J("{'problemZones':['Subject',3]}") << "problemZones";
+        QTest::newRow("email subject is a list") << "email" << J("{'subject':['a']}") << "subject";
+        QTest::newRow("email sender not a map") << "email" << J("{'from':['a@example.com']}") << "from";
+        QTest::newRow("attachment contentType not text") << "email" << J("{'attachments':[{'name':'a.pdf','contentType':1}]}") << "contentType";
+        QTest::newRow("answer score is whole") << "answer" << J("{'score':100,'answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}") << "score";
+        QTest::newRow("answer without answer map") << "answer" << J("{'score':100.0}") << "answer";
+        QTest::newRow("answer map lacks types") << "answer" << J("{'answer':{'problemZones':[],'phishingReasons':[]}}") << "phishingTypes";
+        QTest::newRow("answer level is floating") << "answer" << J("{'level':1.0,'answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}") << "level";
+        QTest::newRow("answer timestamp unparsable") << "answer" << J("{'timestamp':'yesterday','answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}") << "timestamp";
+        QTest::newRow("user level is floating") << "user" << J("{'level':2.0}") << "level";
+        QTest::newRow("user score is text") << "user" << J("{'score':'80'}") << "score";
+        QTest::newRow("user level score list holds text") << "user" << J("{'allLevelScores':[80,'90']}") << "allLevelScores";
+        QTest::newRow("user custom profile lacks email") << "user" << J("{'customProfile':{'name':'Sam'}}") << "email";
+        QTest::newRow("user sharing flag is text") << "user" << J("{'communitySharing':'true'}") << "communitySharing";
+        QTest::newRow("type without references") << "type" << J("{'phishingTypeId':'t1','name':'n'}") << "references";
+        QTest::newRow("reason scope is a number") << "reason" << J("{'scope':1}") << "scope";
+    }
+
+    void unreadableDocuments()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, json);
+        QFETCH(QString, keyInError);
+        try {
+            readerFor(kind)(doc(json));
+            QFAIL("the document was read");
+        } catch (const DocumentError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(u'"' + keyInError + u'"'), e.what());
+        }
+    }
+
+    void emailDefaultsAndPhishingFlag()
+    {
+        const EmailModel bare = EmailModel::fromMap(doc(J("{'subject':null,'unknownKey':[1,2]}")));
+        QCOMPARE(bare.emailId, QString());
+        QVERIFY(bare.problemZones.isEmpty() && bare.reasons.isEmpty() && bare.phishingTypes.isEmpty());
+        QVERIFY(!bare.isPhishing());
+        QVERIFY(!bare.subject && !bare.attachments && bare.from.empty());
+
+        const EmailModel e = EmailModel::fromMap(doc(J("{'emailId':'e1','isVerified':true,'clientId':'c',"
+            "'problemZones':['Body'],'from':[{'name':'Ann'},{'email':'b@example.com'},{}],"
+            "'attachments':[{'name':'x.pdf','contentType':'application/pdf'}]}")));
+        QVERIFY(e.isPhishing());
+        QCOMPARE(e.attachments->size(), size_t(1));
+        QCOMPARE(e.from.at(0).text(), QStringLiteral("Ann ()"));
+        QCOMPARE(e.from.at(1).text(), QStringLiteral(" (b@example.com)"));
+        QCOMPARE(e.from.at(2).text(), QStringLiteral(" ()"));
+    }
+
+    void numbersKeepTheirKind()
+    {
+        const auto answerJson = J("{'score':100.0,'answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}");
+        QCOMPARE(AnswerModel::fromMap(doc(answerJson)).score, 100.0);
+
+        const UserModel u = UserModel::fromMap(doc(J("{'score':100,'allLevelScores':[80,92.5]}")));
+        QCOMPARE(u.score, 100.0);
+        QCOMPARE(u.allLevelScores, (std::vector<double>{80.0, 92.5}));
+
+        // Writers write floating-point fields as floating point even when whole.
+        UserModel w;
+        w.score = 100;
+        w.allLevelScores = {80};
+        const DocMap written = w.toMap();
+        QVERIFY(written.find(u"score")->isDouble());
+        QVERIFY(written.find(u"allLevelScores")->toList().at(0).isDouble());
+        QVERIFY(written.find(u"level")->isInt());
+        QCOMPARE(docjson::serialize(*written.find(u"score")), QByteArray("100.0"));
+    }
+
+    void userDefaults()
+    {
+        const UserModel u = UserModel::fromMap(doc(J("{'uid':'u1','theme':null}")));
+        QCOMPARE(u.frequency, QStringLiteral("frequency.never.name"));
+        QCOMPARE(u.playerProfile, QStringLiteral("email_template"));
+        QCOMPARE(u.theme, QStringLiteral("light"));
+        QCOMPARE(u.language, QStringLiteral("en"));
+        QCOMPARE(u.level, 0);
+        QVERIFY(!u.communitySharing && !u.organisationSharing && !u.tolvexSharing);
+    }
+
+    void writersWriteEveryKeyInOrder_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("actual");
+
+        UserModel u;
+        QTest::newRow("user") << QStringList{"uid", "email", "name", "organisation", "theme", "language", "frequency",
+                                             "allLevelScores", "score", "level", "communitySharing",
+                                             "organisationSharing", "tolvexSharing", "playerProfile",
+                                             "customProfile", "lastAnsweringTime"}
+                              << u.toMap().keys();
+        AnswerModel a;
+        QTest::newRow("answer") << QStringList{"answerId", "emailId", "userId", "score", "level", "duration", "answer",
+                                               "timestamp"}
+                                << a.toMap().keys();
+        QTest::newRow("answer content") << QStringList{"isPhishingEmail", "problemZones", "phishingReasons", "phishingTypes"}
+                                        << a.answer.toMap().keys();
+        QTest::newRow("custom profile") << QStringList{"name", "email"} << CustomProfile{"n", "e"}.toMap().keys();
+        QTest::newRow("feedback") << QStringList{"feedbackId", "content", "createdDate"}
+                                  << feedbackRecord("id", "hello", DocDateTime::now()).keys();
+    }
+
+    void writersWriteEveryKeyInOrder()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, actual);
+        QCOMPARE(actual, keys);
+    }
+
+    void roundTripThroughJson()
+    {
+        UserModel u;
+        u.uid = "u1";
+        u.allLevelScores = {100.0, 33.33};
+        u.score = 66.67;
+        u.level = 2;
+        const DocMap written = u.toMap();
+        QVERIFY(written.find(u"customProfile")->isNull());
+        QVERIFY(written.find(u"lastAnsweringTime")->isNull());
+        const UserModel back = UserModel::fromMap(docjson::parse(docjson::serialize(DocValue(written))).toMap());
+        QCOMPARE(back, u);
+        QVERIFY(!back.customProfile && !back.lastAnsweringTime);
+
+        AnswerModel a;
+        a.answerId = "a1";
+        a.score = 100.0;
+        a.level = 3;
+        a.duration = 42;
+        a.answer = Answer{true, {"Body", "Body"}, {"r1"}, {"t1"}};
+        a.timestamp = DocDateTime{QDateTime(QDate(2026, 3, 29), QTime(2, 30, 0, 5), Qt::LocalTime), 7};
+        const AnswerModel aBack = AnswerModel::fromMap(docjson::parse(docjson::serialize(DocValue(a.toMap()))).toMap());
+        QCOMPARE(aBack, a);
+    }
+
+    void dateTimeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written"); // "" when the text cannot be read
+
+        QTest::newRow("local with milliseconds") << "2024-03-05T07:08:09.123" << "2024-03-05T07:08:09.123";
+        QTest::newRow("microseconds kept") << "2024-03-05T07:08:09.123456" << "2024-03-05T07:08:09.123456";
+        QTest::newRow("zero microseconds dropped") << "2024-03-05T07:08:09.120000" << "2024-03-05T07:08:09.120";
+        QTest::newRow("nanoseconds cut") << "2024-03-05T07:08:09.1234567" << "2024-03-05T07:08:09.123456";
+        QTest::newRow("date only") << "2024-03-05" << "2024-03-05T00:00:00.000";
+        QTest::newRow("blank separator, no seconds") << "2024-03-05 07:08" << "2024-03-05T07:08:00.000";
+        QTest::newRow("basic form UTC") << "20240305T070809Z" << "2024-03-05T07:08:09.000Z";
+        QTest::newRow("offset becomes UTC") << "2024-03-05T07:08:09+02:00" << "2024-03-05T05:08:09.000Z";
+        QTest::newRow("comma fraction") << "2024-03-05T07:08:09,5Z" << "2024-03-05T07:08:09.500Z";
+        QTest::newRow("month 13") << "2024-13-05" << "";
+        QTest::newRow("not a date") << "soon" << "";
+        QTest::newRow("hour 25") << "2024-03-05T25:00" << "";
+    }
+
+    void dateTimeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        const auto parsed = DocDateTime::parse(text);
+        if (written.isEmpty()) {
+            QVERIFY(!parsed);
+            return;
+        }
+        QVERIFY(parsed);
+        QCOMPARE(parsed->toIsoText(), written);
+    }
+
+    void localAnsweringTimeReadsBackAsLocal()
+    {
+        UserModel u;
+        u.lastAnsweringTime = DocDateTime::now();
+        const UserModel back = UserModel::fromMap(u.toMap());
+        QVERIFY(!back.lastAnsweringTime->isUtc());
+        QCOMPARE(back.lastAnsweringTime->dateTime, u.lastAnsweringTime->dateTime);
+        QVERIFY(!u.toMap().find(u"lastAnsweringTime")->toText().endsWith(u'Z'));
+    }
+
+    void json_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("kind"); // -1: parse error
+        QTest::addColumn<QByteArray>("written");
+
+        QTest::newRow("whole") << QByteArray("100") << int(DocValue::Kind::Int) << QByteArray("100");
+        QTest::newRow("floating whole") << QByteArray("100.0") << int(DocValue::Kind::Double) << QByteArray("100.0");
+        QTest::newRow("exponent") << QByteArray("1e2") << int(DocValue::Kind::Double) << QByteArray("100.0");
+        QTest::newRow("beyond 64 bits") << QByteArray("123456789012345678901") << int(DocValue::Kind::Double) << QByteArray("123456789012345683968.0");
+        QTest::newRow("escapes and surrogates") << QByteArray("\"a\\\"\\\\\\n\\u00e9\\ud83d\\ude00\"") << int(DocValue::Kind::Text) << QByteArray("\"a\\\"\\\\\\n\xc3\xa9\xf0\x9f\x98\x80\"");
+        QTest::newRow("nested") << J("{'b':[1,2.5,null,true],'a':{}}") << int(DocValue::Kind::Map) << J("{'b':[1,2.5,null,true],'a':{}}");
+        QTest::newRow("trailing text") << QByteArray("1 2") << -1 << QByteArray();
+        QTest::newRow("unterminated") << J("{'a':") << -1 << QByteArray();
+        QTest::newRow("lone surrogate") << QByteArray("\"\\ud83d\"") << -1 << QByteArray();
+        QTest::newRow("too deep") << QByteArray(200, '[') << -1 << QByteArray();
+    }
+
+    void json()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, kind);
+        QFETCH(QByteArray, written);
+        if (kind < 0) {
+            QVERIFY_THROWS_EXCEPTION(JsonError, docjson::parse(json));
+            return;
+        }
+        const DocValue v = docjson::parse(json);
+        QCOMPARE(int(v.kind()), kind);
+        QCOMPARE(docjson::serialize(v), written);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDocuments)
+#include "tst_documents.moc"
