@@ -2,6 +2,7 @@
 
 #include "controllers/user_controller.h"
 #include "core/debug_log.h"
+#include "core/local_store.h"
 #include "core/service_registry.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QSettings>
 
 namespace hw {
 namespace {
@@ -59,7 +59,7 @@ void AppShell::attachRoot()
             const QRect area = screen->availableGeometry();
             window_->setPosition(area.center() - QPoint(desktopWindowSize.width() / 2, desktopWindowSize.height() / 2));
         }
-        window_->setTitle(QSettings().value(QStringLiteral("app/windowTitle"), QStringLiteral("Hookwarden")).toString());
+        window_->setTitle(localstore::value(QStringLiteral("app/windowTitle"), QStringLiteral("Hookwarden")).toString());
         window_->show();
     } else {
         window_->showFullScreen();

@@ -10,11 +10,11 @@
 #include "controllers/user_controller.h"
 #include "core/app_paths.h"
 #include "core/debug_log.h"
+#include "core/local_store.h"
 #include "core/service_registry.h"
 #include "core/utils.h"
 
 #include <QDir>
-#include <QSettings>
 
 namespace hw {
 namespace {
@@ -53,7 +53,7 @@ bool Startup::run(const RootAttacher &attachRoot)
 
         // 2. The local key-value store: everything that reads preferences later relies on
         //    it being loaded.
-        QSettings().sync();
+        localstore::load();
 
         // 3.
         readPackageInfo();

@@ -1,11 +1,11 @@
 #include "error_reporter.h"
 
 #include "debug_log.h"
+#include "local_store.h"
 #include "utils.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QSettings>
 
 #include <exception>
 
@@ -61,10 +61,9 @@ QString currentStackTrace()
 
 ErrorReporterSettings errorReporterSettings()
 {
-    QSettings s;
     ErrorReporterSettings out;
-    out.endpoint = s.value(QStringLiteral("reporting/endpoint")).toString();
-    out.sampleRate = s.value(QStringLiteral("reporting/sampleRate"), 1.0).toDouble();
+    out.endpoint = localstore::value(QStringLiteral("reporting/endpoint")).toString();
+    out.sampleRate = localstore::value(QStringLiteral("reporting/sampleRate"), 1.0).toDouble();
     return out;
 }
 

@@ -42,7 +42,7 @@ private:
 QString currentStackTrace();
 
 // Reads the reporter's settings from the local key-value store ("reporting/endpoint",
-// "reporting/sampleRate").
+// "reporting/sampleRate", default 1.0).
 ErrorReporterSettings errorReporterSettings();
 
 } // namespace hw

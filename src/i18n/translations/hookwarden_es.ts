@@ -1,0 +1,1303 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Hookwarden</name>
+    <message id="about_page.app_mission">
+        <source>Hookwarden aims to help user to increase the awareness about the security, then by completing the challenge in format of a game, the user will be able to detect and avoid many type of attacks</source>
+        <translation>Hookwarden quiere ayudar a los usuarios a tomar más conciencia sobre la seguridad: superando desafíos en formato de juego, aprenderán a detectar y evitar muchos tipos de ataques</translation>
+    </message>
+    <message id="about_page.intro_tolvex_project">
+        <source>The Tolvex project builds a local security toolbox which gathers many security tools as plugins and combines their results into a single personal risk score. Hookwarden is one of these plugins and adds your phishing awareness to it.</source>
+        <translation>El proyecto Tolvex desarrolla una caja de herramientas de seguridad local que reúne numerosas herramientas de seguridad en forma de complementos y combina sus resultados en una única puntuación de riesgo personal. Hookwarden es uno de esos complementos y añade a esa puntuación tu nivel de concienciación frente al phishing.</translation>
+    </message>
+    <message id="about_page.intro_quellmark">
+        <source>Quellmark is a small studio dedicated to security awareness. We believe that people learn best when they enjoy what they are doing, so we turn the lessons of cyber security into short games and training sessions that fit into a busy day. Our team brings together security specialists, designers and teachers who share one goal: helping everyone recognise online threats and respond to them with confidence.</source>
+        <translation>Quellmark es un pequeño estudio dedicado a la concienciación en seguridad. Creemos que las personas aprenden mejor cuando disfrutan de lo que hacen, por eso convertimos las lecciones de ciberseguridad en juegos breves y formaciones que caben en un día ajetreado. Nuestro equipo reúne a especialistas en seguridad, diseñadores y docentes que comparten un mismo objetivo: ayudar a todo el mundo a reconocer las amenazas en línea y a responder a ellas con confianza.</translation>
+    </message>
+    <message id="about_page.title">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="about_page.version">
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message id="answer_page.back_to_email_btn">
+        <source>Back to email</source>
+        <translation>Volver al correo</translation>
+    </message>
+    <message id="answer_page.cannot_open_url">
+        <source>Cannot open the URL: </source>
+        <translation>No se puede abrir la URL: </translation>
+    </message>
+    <message id="answer_page.detail_btn_label">
+        <source>Detail</source>
+        <translation>Detalles</translation>
+    </message>
+    <message id="answer_page.email_null">
+        <source>Cannot load email!</source>
+        <translation>¡No se puede cargar el correo!</translation>
+    </message>
+    <message id="answer_page.evaluating_answer">
+        <source>Evaluating...</source>
+        <translation>Evaluando...</translation>
+    </message>
+    <message id="answer_page.example">
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message id="answer_page.next_btn_label">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="answer_page.no_description">
+        <source>&lt;no description&gt;</source>
+        <translation>&lt;sin descripción&gt;</translation>
+    </message>
+    <message id="answer_page.no_example">
+        <source>&lt;no example&gt;</source>
+        <translation>&lt;sin ejemplo&gt;</translation>
+    </message>
+    <message id="answer_page.no_phishing_type">
+        <source>&lt;error: no phishing types&gt;</source>
+        <translation>&lt;error: no hay tipos de phishing&gt;</translation>
+    </message>
+    <message id="answer_page.number_of_reason">
+        <source>Number of reasons:</source>
+        <translation>Número de indicios:</translation>
+    </message>
+    <message id="answer_page.score_dialog_title">
+        <source>Your score for this email: </source>
+        <translation>Tu puntuación en este correo: </translation>
+    </message>
+    <message id="answer_page.submit_answer_btn">
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="auth.cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="auth.delete_user_btn">
+        <source>Delete my account</source>
+        <translation>Eliminar mi cuenta</translation>
+    </message>
+    <message id="auth.delete_user_confirm_btn">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="auth.delete_user_success_msg">
+        <source>Your account has been deleted</source>
+        <translation>Tu cuenta se ha eliminado</translation>
+    </message>
+    <message id="auth.delete_user_success_title">
+        <source>Deleted</source>
+        <translation>Cuenta eliminada</translation>
+    </message>
+    <message id="auth.deleting_user_alert_msg">
+        <source>Please enter the password to delete your account</source>
+        <translation>Introduce tu contraseña para eliminar tu cuenta</translation>
+    </message>
+    <message id="auth.emailFormField">
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message id="auth.nameFormField">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="auth.organisationFormField">
+        <source>Organisation</source>
+        <translation>Organización</translation>
+    </message>
+    <message id="auth.passwordFormField">
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="auth.resetPasswordButton">
+        <source>Reset password</source>
+        <translation>Restablecer contraseña</translation>
+    </message>
+    <message id="auth.resetPasswordConfirmedMessage">
+        <source>A reset password email has been sent to your email at: </source>
+        <translation>Se ha enviado un correo para restablecer la contraseña a tu dirección: </translation>
+    </message>
+    <message id="auth.resetPasswordFailed">
+        <source>Password reset email failed</source>
+        <translation>No se ha podido enviar el correo para restablecer la contraseña</translation>
+    </message>
+    <message id="auth.resetPasswordLabelButton">
+        <source>Forgot password?</source>
+        <translation>¿Has olvidado tu contraseña?</translation>
+    </message>
+    <message id="auth.resetPasswordMessage">
+        <source>Please enter your email address to reset the password</source>
+        <translation>Introduce tu dirección de correo electrónico para restablecer la contraseña</translation>
+    </message>
+    <message id="auth.resetPasswordNotice">
+        <source>Please check your email and follow the instructions to reset your password.</source>
+        <translation>Revisa tu correo y sigue las instrucciones para restablecer tu contraseña.</translation>
+    </message>
+    <message id="auth.resetPasswordNoticeTitle">
+        <source>Email to reset the password has been sent</source>
+        <translation>Se ha enviado el correo para restablecer la contraseña</translation>
+    </message>
+    <message id="auth.resetPasswordTitle">
+        <source>Reset Password</source>
+        <translation>Restablecer contraseña</translation>
+    </message>
+    <message id="auth.sign_in_anonymous_btn">
+        <source>Sign in anonymously</source>
+        <translation>Iniciar sesión de forma anónima</translation>
+    </message>
+    <message id="auth.signInButton">
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="auth.signInError">
+        <source>Email or password are incorrect</source>
+        <translation>El correo o la contraseña no son correctos</translation>
+    </message>
+    <message id="auth.signInErrorTitle">
+        <source>Login failed</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message id="auth.signInLabelButton">
+        <source>Already have an account? Sign in</source>
+        <translation>¿Ya tienes una cuenta? Inicia sesión</translation>
+    </message>
+    <message id="auth.signInonResetPasswordLabelButton">
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="auth.signUpButton">
+        <source>Sign up</source>
+        <translation>Registrarse</translation>
+    </message>
+    <message id="auth.signUpErrorTitle">
+        <source>Sign up failed</source>
+        <translation>Error en el registro</translation>
+    </message>
+    <message id="auth.signUpLabelButton">
+        <source>Create an account</source>
+        <translation>Crear una cuenta</translation>
+    </message>
+    <message id="auth.unknownError">
+        <source>Unknown Error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message id="auth.update_user_alert_msg">
+        <source>Please enter the password to update your profile</source>
+        <translation>Introduce tu contraseña para actualizar tu perfil</translation>
+    </message>
+    <message id="auth.update_user_confirm_btn">
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="auth.updateProfileTitle">
+        <source>Update Profile</source>
+        <translation>Actualizar perfil</translation>
+    </message>
+    <message id="auth.updateUser">
+        <source>Update Profile</source>
+        <translation>Actualizar perfil</translation>
+    </message>
+    <message id="auth.updateUserEmailInUse">
+        <source>The email address has been used in an existing account</source>
+        <translation>Esta dirección de correo ya se está usando en otra cuenta</translation>
+    </message>
+    <message id="auth.updateUserSuccessNotice">
+        <source>User information successfully updated.</source>
+        <translation>Los datos del usuario se han actualizado correctamente.</translation>
+    </message>
+    <message id="auth.updateUserSuccessNoticeTitle">
+        <source>User Updated</source>
+        <translation>Usuario actualizado</translation>
+    </message>
+    <message id="auth.wrongPasswordNotice">
+        <source>The password does not match our records.</source>
+        <translation>La contraseña no coincide con la que tenemos registrada.</translation>
+    </message>
+    <message id="auth.wrongPasswordNoticeTitle">
+        <source>Authentication Failed</source>
+        <translation>Error de autenticación</translation>
+    </message>
+    <message id="signup_page.policy_unchecked">
+        <source>Policy unchecked</source>
+        <translation>Política no aceptada</translation>
+    </message>
+    <message id="signup_page.policyContent">
+        <source>By checking on the checkbox, you have agreed with our policy</source>
+        <translation>Al marcar la casilla, aceptas nuestra política</translation>
+    </message>
+    <message id="signup_page.policyPageName">
+        <source>View policy</source>
+        <translation>Ver la política</translation>
+    </message>
+    <message id="signup_page.read_policy_notice">
+        <source>Please agree with our policy by checking on the checkbox before creating a new account</source>
+        <translation>Acepta nuestra política marcando la casilla antes de crear una cuenta nueva</translation>
+    </message>
+    <message id="validator.email">
+        <source>Please enter a valid email address.</source>
+        <translation>Introduce una dirección de correo electrónico válida.</translation>
+    </message>
+    <message id="validator.name">
+        <source>A name must must start by a letter of a-z, only contains letter and digit, does not contain any special characters.</source>
+        <translation>El nombre debe empezar por una letra (a-z) y contener solo letras y números, sin caracteres especiales.</translation>
+    </message>
+    <message id="validator.notEmpty">
+        <source>This is a required field.</source>
+        <translation>Este campo es obligatorio.</translation>
+    </message>
+    <message id="validator.password">
+        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
+        <translation>La contraseña debe tener al menos 8 caracteres y contener al menos una MAYÚSCULA, una minúscula, un número y un carácter especial</translation>
+    </message>
+    <message id="dashboard_page.other_game_title">
+        <source>Other games</source>
+        <translation>Otros juegos</translation>
+    </message>
+    <message id="dashboard_page.start_button">
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message id="rotation_icon.fetching_data">
+        <source>Fetching data...</source>
+        <translation>Cargando datos...</translation>
+    </message>
+    <message id="scorelevels.beginner">
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message id="scorelevels.standard">
+        <source>Standard</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message id="scorelevels.professional">
+        <source>Professional</source>
+        <translation>Profesional</translation>
+    </message>
+    <message id="scorelevels.expert">
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message id="scorelevels.level">
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message id="drawer.about">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="drawer.help">
+        <source>Help &amp; Feedback</source>
+        <translation>Ayuda y comentarios</translation>
+    </message>
+    <message id="drawer.hightScore">
+        <source>Ranking</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message id="drawer.settings">
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="drawer.signOut">
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message id="drawer.training">
+        <source>Training</source>
+        <translation>Formación</translation>
+    </message>
+    <message id="drawer.userProfile">
+        <source>User Profile</source>
+        <translation>Perfil de usuario</translation>
+    </message>
+    <message id="error_page.btnLabel">
+        <source>Back to Dashboard</source>
+        <translation>Volver al panel</translation>
+    </message>
+    <message id="error_page.title">
+        <source>Something went wrong!</source>
+        <translation>¡Algo ha salido mal!</translation>
+    </message>
+    <message id="unknown_page.message">
+        <source>Sorry, we could not find your data!</source>
+        <translation>¡Lo sentimos, no hemos encontrado tus datos!</translation>
+    </message>
+    <message id="unknown_page.title">
+        <source>Something went wrong!</source>
+        <translation>¡Algo ha salido mal!</translation>
+    </message>
+    <message id="snackbar_success.title">
+        <source>Success</source>
+        <translation>Operación completada</translation>
+    </message>
+    <message id="snackbar_success.user_update">
+        <source>User data has been updated successfully!</source>
+        <translation>¡Los datos del usuario se han actualizado correctamente!</translation>
+    </message>
+    <message id="email_list_page.empty_subject">
+        <source>&lt;empty subject&gt;</source>
+        <translation>&lt;asunto vacío&gt;</translation>
+    </message>
+    <message id="email_list_page.level_title">
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message id="email_list_page.sender_email_not_found">
+        <source>Cannot find sender email</source>
+        <translation>No se encuentra el correo del remitente</translation>
+    </message>
+    <message id="email_page.is_phishing_email">
+        <source>Phishing</source>
+        <translation>Phishing</translation>
+    </message>
+    <message id="email_page.not_phishing_email">
+        <source>Legitimate</source>
+        <translation>Legítimo</translation>
+    </message>
+    <message id="email_page.your_score_message">
+        <source>Your score for this email:</source>
+        <translation>Tu puntuación en este correo:</translation>
+    </message>
+    <message id="email_view.cc">
+        <source>CC:</source>
+        <translation>CC:</translation>
+    </message>
+    <message id="email_view.from">
+        <source>From:</source>
+        <translation>De:</translation>
+    </message>
+    <message id="email_view.has_attachment">
+        <source>Number of attachments:</source>
+        <translation>Número de archivos adjuntos:</translation>
+    </message>
+    <message id="email_view.no_attachment">
+        <source>This email does not have any attachments</source>
+        <translation>Este correo no tiene archivos adjuntos</translation>
+    </message>
+    <message id="email_view.no_date">
+        <source>&lt;unknown sending time&gt;</source>
+        <translation>&lt;fecha de envío desconocida&gt;</translation>
+    </message>
+    <message id="email_view.sending_time">
+        <source>Sending Time:</source>
+        <translation>Fecha de envío:</translation>
+    </message>
+    <message id="email_view.to">
+        <source>To:</source>
+        <translation>Para:</translation>
+    </message>
+    <message id="email_view.unknown_attachment">
+        <source>unknown-attachment</source>
+        <translation>adjunto-desconocido</translation>
+    </message>
+    <message id="email_view.unknown_cc_email">
+        <source>&lt;no cc&gt;</source>
+        <translation>&lt;sin CC&gt;</translation>
+    </message>
+    <message id="email_view.unknown_receiving_email">
+        <source>&lt;unknown receiving email&gt;</source>
+        <translation>&lt;correo del destinatario desconocido&gt;</translation>
+    </message>
+    <message id="email_view.unknown_sending_email">
+        <source>&lt;unknown sending email&gt;</source>
+        <translation>&lt;correo del remitente desconocido&gt;</translation>
+    </message>
+    <message id="email_view.warning_on_open_attachment">
+        <source>An attachment from an email could be a phishing attach. (For security reason, the attachments have been removed from the original email)</source>
+        <translation>Un archivo adjunto de un correo puede formar parte de un ataque de phishing. (Por motivos de seguridad, se han eliminado los archivos adjuntos del correo original)</translation>
+    </message>
+    <message id="email_view.warning.title">
+        <source>Warning!!!</source>
+        <translation>¡¡¡Atención!!!</translation>
+    </message>
+    <message id="level0.question">
+        <source>Is this a phishing email?</source>
+        <translation>¿Es este un correo de phishing?</translation>
+    </message>
+    <message id="level1.question">
+        <source>Where are the problem zones?</source>
+        <translation>¿Dónde están las zonas problemáticas?</translation>
+    </message>
+    <message id="level2.question">
+        <source>Which are the phishing reasons?</source>
+        <translation>¿Cuáles son los indicios de phishing?</translation>
+    </message>
+    <message id="level3.question">
+        <source>Which are the phishing types?</source>
+        <translation>¿Cuáles son los tipos de phishing?</translation>
+    </message>
+    <message id="result_page.app_bar_title">
+        <source>Your score:</source>
+        <translation>Tu puntuación:</translation>
+    </message>
+    <message id="result_page.correct_answer">
+        <source>Correct answer:</source>
+        <translation>Respuesta correcta:</translation>
+    </message>
+    <message id="result_page.duration">
+        <source>Analyzing Time</source>
+        <translation>Tiempo de análisis</translation>
+    </message>
+    <message id="result_page.email_list_btn">
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message id="result_page.empty_answer">
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;vacío&gt;</translation>
+    </message>
+    <message id="result_page.error_page_message">
+        <source>Cannot load result. Please try again later.</source>
+        <translation>No se puede cargar el resultado. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message id="result_page.learn_more">
+        <source>&gt;&gt; Learn more about phishing email</source>
+        <translation>&gt;&gt; Más información sobre los correos de phishing</translation>
+    </message>
+    <message id="result_page.next_question">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="result_page.no_more_email_message">
+        <source>You have answered all the questions</source>
+        <translation>Has respondido a todas las preguntas</translation>
+    </message>
+    <message id="result_page.seconds">
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message id="result_page.your_answer">
+        <source>Your answer:</source>
+        <translation>Tu respuesta:</translation>
+    </message>
+    <message id="next_level_page.button">
+        <source>Let's play!</source>
+        <translation>¡A jugar!</translation>
+    </message>
+    <message id="next_level_page.message">
+        <source>You have reached the level</source>
+        <translation>Has alcanzado el nivel</translation>
+    </message>
+    <message id="next_level_page.title">
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message id="training_page.overview_tab">
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message id="training_page.phishing_definition">
+        <source>Phishing is a form of social engineering in which an attacker pretends to be a trustworthy person or organisation to trick victims into revealing sensitive information, such as passwords, bank details or credit card numbers, or into installing malicious software. Instead of breaking into computer systems, phishing exploits human trust, curiosity, fear and haste. Attackers reach their victims by email, text message, phone or social networks, and their messages often imitate well-known companies, banks or public services.</source>
+        <translation>El phishing es una forma de ingeniería social en la que un atacante se hace pasar por una persona u organización de confianza para engañar a sus víctimas y conseguir que revelen información confidencial, como contraseñas, datos bancarios o números de tarjetas de crédito, o que instalen software malicioso. En lugar de irrumpir en los sistemas informáticos, el phishing aprovecha la confianza, la curiosidad, el miedo y las prisas de las personas. Los atacantes contactan con sus víctimas por correo electrónico, SMS, teléfono o redes sociales, y sus mensajes suelen imitar a empresas conocidas, bancos o servicios públicos.</translation>
+    </message>
+    <message id="training_page.email_phishing_definition">
+        <source>Email phishing is the most common form of phishing. In bulk phishing, attackers send the same fraudulent message to a huge number of recipients, hoping that a few of them will fall for it. These emails are not aimed at anyone in particular: they imitate messages from banks, delivery services, online shops, employers or public authorities. A typical phishing email creates a sense of urgency, for example by claiming that an account will be closed or that a payment has failed, and asks the reader to act immediately. The sender's address often looks like a genuine one, with a slightly misspelt domain name or a familiar display name. The message usually contains a link to a fake website that asks for passwords or payment details, or an attachment that installs malicious software when it is opened.</source>
+        <translation>El phishing por correo electrónico es la forma más habitual de phishing. En el phishing masivo, los atacantes envían el mismo mensaje fraudulento a un enorme número de destinatarios con la esperanza de que algunos caigan en la trampa. Estos correos no van dirigidos a nadie en concreto: imitan mensajes de bancos, empresas de mensajería, tiendas en línea, empleadores o administraciones públicas. Un correo de phishing típico crea una sensación de urgencia, por ejemplo afirmando que una cuenta va a cerrarse o que un pago ha fallado, y pide al lector que actúe de inmediato. La dirección del remitente suele parecer auténtica, con un nombre de dominio ligeramente alterado o un nombre visible familiar. El mensaje suele contener un enlace a un sitio web falso que pide contraseñas o datos de pago, o un archivo adjunto que instala software malicioso al abrirlo.</translation>
+    </message>
+    <message id="training_page.phishing_reasons_tab">
+        <source>Phishing Reason</source>
+        <translation>Indicios de phishing</translation>
+    </message>
+    <message id="training_page.phishing_types_tab">
+        <source>Phishing Type</source>
+        <translation>Tipos de phishing</translation>
+    </message>
+    <message id="training_page.reference_title">
+        <source>References</source>
+        <translation>Referencias</translation>
+    </message>
+    <message id="training_page.source">
+        <source>Source</source>
+        <translation>Fuente</translation>
+    </message>
+    <message id="hight_score_page.no_sharing_button">
+        <source>Change my settings</source>
+        <translation>Cambiar mis ajustes</translation>
+    </message>
+    <message id="hight_score_page.no_sharing_message">
+        <source>Please share your score in order to see the ranking table</source>
+        <translation>Comparte tu puntuación para ver la clasificación</translation>
+    </message>
+    <message id="hight_score_page.title">
+        <source>Ranking</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message id="settings.title">
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="settings.playerProfile.title">
+        <source>Player Profile</source>
+        <translation>Perfil del jugador</translation>
+    </message>
+    <message id="settings.sharing.title">
+        <source>Sharing</source>
+        <translation>Compartir</translation>
+    </message>
+    <message id="settings.general.title">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="settings.playerProfile.message">
+        <source>Setup player profile</source>
+        <translation>Configurar el perfil del jugador</translation>
+    </message>
+    <message id="settings.playerProfile.registeredEmail">
+        <source>Use my registered email</source>
+        <translation>Usar mi correo registrado</translation>
+    </message>
+    <message id="settings.playerProfile.template">
+        <source>Only use email template</source>
+        <translation>Usar solo la plantilla de correo</translation>
+    </message>
+    <message id="settings.playerProfile.custom">
+        <source>Customized profile</source>
+        <translation>Perfil personalizado</translation>
+    </message>
+    <message id="settings_page.custom_profile_btn">
+        <source>Customise</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message id="settings_page.setup_profile_title">
+        <source>Player Profile</source>
+        <translation>Perfil del jugador</translation>
+    </message>
+    <message id="settings_page.setup_profile_btn">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="settings.sharing.message">
+        <source>Allow to share my score with</source>
+        <translation>Permitir compartir mi puntuación con</translation>
+    </message>
+    <message id="settings.sharing.community">
+        <source>Community</source>
+        <translation>Comunidad</translation>
+    </message>
+    <message id="settings.sharing.organisation">
+        <source>My organisation</source>
+        <translation>Mi organización</translation>
+    </message>
+    <message id="settings.sharing.tolvex">
+        <source>Tolvex Toolbox</source>
+        <translation>Tolvex Toolbox</translation>
+    </message>
+    <message id="setting.sharing_policy">
+        <source>By checking in the checkbox, you have agreed to share your score with the selected entity</source>
+        <translation>Al marcar la casilla, aceptas compartir tu puntuación con la entidad seleccionada</translation>
+    </message>
+    <message id="setting.sharing.community.detail">
+        <source>Share your score with all players of the Hookwarden who also agrees to share their score. You will be able to see the ranking table of all players in community</source>
+        <translation>Comparte tu puntuación con todos los jugadores de Hookwarden que también aceptan compartir la suya. Podrás ver la clasificación de todos los jugadores de la comunidad</translation>
+    </message>
+    <message id="setting.sharing.organisation.detail">
+        <source>Share your score with all players of the Hookwarden who is in your organisation and agrees to share their score. You will be able to see the ranking table of all players in your organisation</source>
+        <translation>Comparte tu puntuación con todos los jugadores de Hookwarden de tu organización que aceptan compartir la suya. Podrás ver la clasificación de todos los jugadores de tu organización</translation>
+    </message>
+    <message id="setting.sharing.tolvex.detail">
+        <source>Share your score with the Tolvex Toolbox. Your score will be used as an input of the Tolvex Toolbox to calculate your risk-score</source>
+        <translation>Comparte tu puntuación con Tolvex Toolbox. Tu puntuación se usará como dato de entrada de Tolvex Toolbox para calcular tu puntuación de riesgo</translation>
+    </message>
+    <message id="settings.theme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="settings.system">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="settings.light">
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message id="settings.dark">
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message id="settings.language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="settings.general.frequency_title">
+        <source>Testing frequency</source>
+        <translation>Frecuencia de las pruebas</translation>
+    </message>
+    <message id="frequency.never">
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message id="frequency.never.description">
+        <source>Do a test whenever I want</source>
+        <translation>Hacer una prueba cuando yo quiera</translation>
+    </message>
+    <message id="frequency.daily">
+        <source>Daily</source>
+        <translation>Diaria</translation>
+    </message>
+    <message id="frequency.daily.description">
+        <source>Remind me to do a test every day (at 20h)</source>
+        <translation>Recordarme hacer una prueba cada día (a las 20:00)</translation>
+    </message>
+    <message id="frequency.weekly">
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message id="frequency.weekly.description">
+        <source>Remind me to do a test every week  (at 20h on Monday)</source>
+        <translation>Recordarme hacer una prueba cada semana (los lunes a las 20:00)</translation>
+    </message>
+    <message id="frequency.monthly">
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message id="frequency.monthly.description">
+        <source>Remind me to do a test every month (at 20h on the first Monday)</source>
+        <translation>Recordarme hacer una prueba cada mes (el primer lunes a las 20:00)</translation>
+    </message>
+    <message id="notification.title">
+        <source>Hookwarden</source>
+        <translation>Hookwarden</translation>
+    </message>
+    <message id="notification.message">
+        <source>It is time for completing the mission of</source>
+        <translation>Es hora de completar la misión</translation>
+    </message>
+    <message id="frequency.daily.mission">
+        <source>today</source>
+        <translation>de hoy</translation>
+    </message>
+    <message id="frequency.weekly.mission">
+        <source>the week</source>
+        <translation>de la semana</translation>
+    </message>
+    <message id="frequency.monthly.mission">
+        <source>the month</source>
+        <translation>del mes</translation>
+    </message>
+    <message id="frequency.minute.mission">
+        <source>the minute</source>
+        <translation>del minuto</translation>
+    </message>
+    <message id="helps_page.title">
+        <source>Help &amp; Feedback</source>
+        <translation>Ayuda y comentarios</translation>
+    </message>
+    <message id="helps_page.faq_title">
+        <source>Frequency Questions and Answers</source>
+        <translation>Preguntas frecuentes</translation>
+    </message>
+    <message id="helps_page.faq_question_1">
+        <source>I have got an email that could be a phishing email, how can I report?</source>
+        <translation>He recibido un correo que podría ser de phishing, ¿cómo puedo notificarlo?</translation>
+    </message>
+    <message id="helps_page.faq_question_1_answer">
+        <source>Please report at: </source>
+        <translation>Notifícalo en: </translation>
+    </message>
+    <message id="helps_page.feedback_title">
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message id="helps_page.send_feedback_btn">
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="helps_page.snackbar_title_ok">
+        <source>Thank you very much!</source>
+        <translation>¡Muchas gracias!</translation>
+    </message>
+    <message id="helps_page.snackbar_message_ok">
+        <source>Thank you for sharing your thougths. Your ticket number: #</source>
+        <translation>Gracias por compartir tu opinión. Tu número de referencia: #</translation>
+    </message>
+    <message id="helps_page.snackbar_title_not_ok">
+        <source>Oooop!!!</source>
+        <translation>¡¡¡Uy!!!</translation>
+    </message>
+    <message id="helps_page.snackbar_message_not_ok">
+        <source>Something went wrong! Please try again later or send us an email at: </source>
+        <translation>¡Algo ha salido mal! Inténtalo de nuevo más tarde o envíanos un correo a: </translation>
+    </message>
+    <message id="tolvex_api.name">
+        <source>Connect to the TolvexToolbox</source>
+        <translation>Conectar con TolvexToolbox</translation>
+    </message>
+    <message id="tolvex_api.connect">
+        <source>Trying to connect to the TolvexToolbox</source>
+        <translation>Intentando conectar con TolvexToolbox</translation>
+    </message>
+    <message id="tolvex_api.connect_successful">
+        <source>Successfully connect to the TolvexToolbox</source>
+        <translation>Conexión con TolvexToolbox establecida</translation>
+    </message>
+    <message id="tolvex_api.connect_failed">
+        <source>Failed to connect to the TolvexToolbox</source>
+        <translation>No se ha podido conectar con TolvexToolbox</translation>
+    </message>
+    <message id="app.title">
+        <source>Hookwarden</source>
+        <translation>Hookwarden</translation>
+    </message>
+    <message id="auth.changePasswordLabelButton">
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message id="auth.deleting_user_msg">
+        <source>Deleting account...</source>
+        <translation>Eliminando la cuenta...</translation>
+    </message>
+    <message id="auth.enterPassword">
+        <source>Enter your password</source>
+        <translation>Introduce tu contraseña</translation>
+    </message>
+    <message id="auth.passwordConfirmedFailedMessage">
+        <source>The confirmed password does not match</source>
+        <translation>La contraseña de confirmación no coincide</translation>
+    </message>
+    <message id="auth.passwordConfirmedFailedTitlte">
+        <source>Unmatched confirmed password</source>
+        <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message id="auth.passwordConfirmedFormField">
+        <source>Confirmed password</source>
+        <translation>Confirmar contraseña</translation>
+    </message>
+    <message id="auth.signUpError">
+        <source>There was a problem with signing up. Please try again</source>
+        <translation>Se ha producido un problema durante el registro. Inténtalo de nuevo</translation>
+    </message>
+    <message id="auth.submit">
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="auth.updateUserFailNotice">
+        <source>Failed to update user</source>
+        <translation>No se ha podido actualizar el usuario</translation>
+    </message>
+    <message id="dashboard.sendButton">
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="dashboard.startButton">
+        <source>Quick Start</source>
+        <translation>Inicio rápido</translation>
+    </message>
+    <message id="dashboard.startButton2">
+        <source>Email List</source>
+        <translation>Lista de correos</translation>
+    </message>
+    <message id="dashboard.title">
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message id="drawer.header">
+        <source>Hookwarden</source>
+        <translation>Hookwarden</translation>
+    </message>
+    <message id="email_list_page.new_question_label">
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message id="email_list_page.score_title">
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message id="emaillist.title">
+        <source>Start With Email List</source>
+        <translation>Empezar con la lista de correos</translation>
+    </message>
+    <message id="frequency.3days">
+        <source>3 Days</source>
+        <translation>Cada 3 días</translation>
+    </message>
+    <message id="frequency.3days.description">
+        <source>Remind me to do a test every 3 days</source>
+        <translation>Recordarme hacer una prueba cada 3 días</translation>
+    </message>
+    <message id="frequency.biweekly">
+        <source>Bi-weekly</source>
+        <translation>Quincenal</translation>
+    </message>
+    <message id="frequency.biweekly.description">
+        <source>Remind me to do a test every 2 weeks</source>
+        <translation>Recordarme hacer una prueba cada 2 semanas</translation>
+    </message>
+    <message id="frequency.minute">
+        <source>Every minute</source>
+        <translation>Cada minuto</translation>
+    </message>
+    <message id="frequency.minute.description">
+        <source>Remind me to do a test every minute</source>
+        <translation>Recordarme hacer una prueba cada minuto</translation>
+    </message>
+    <message id="helps_page.feedback_placeholder">
+        <source>Tell us what do you think about this application</source>
+        <translation>Cuéntanos qué te parece esta aplicación</translation>
+    </message>
+    <message id="hight_score_page.community_board_title">
+        <source>Community</source>
+        <translation>Comunidad</translation>
+    </message>
+    <message id="hight_score_page.company_board_title">
+        <source>Your Organisation</source>
+        <translation>Tu organización</translation>
+    </message>
+    <message id="home.adminUserLabel">
+        <source>Admin User</source>
+        <translation>Administrador</translation>
+    </message>
+    <message id="home.emailLabel">
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message id="home.nameLabel">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="home.organisationLabel">
+        <source>Organisation</source>
+        <translation>Organización</translation>
+    </message>
+    <message id="home.title">
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="home.uidLabel">
+        <source>Identity</source>
+        <translation>Identificador</translation>
+    </message>
+    <message id="left_menu.anonymous_user_msg">
+        <source>You have logged in as an anonymous user</source>
+        <translation>Has iniciado sesión como usuario anónimo</translation>
+    </message>
+    <message id="left_menu.anonymous_user_title">
+        <source>Anonymous User</source>
+        <translation>Usuario anónimo</translation>
+    </message>
+    <message id="profile.title">
+        <source>User Profile</source>
+        <translation>Perfil de usuario</translation>
+    </message>
+    <message id="scorelevels.title">
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message id="settings.playerProfile.button">
+        <source>Setup profile</source>
+        <translation>Configurar perfil</translation>
+    </message>
+    <message id="settings.sharing.button">
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message id="settings.signOut">
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message id="settings.updateProfile">
+        <source>Update Profile</source>
+        <translation>Actualizar perfil</translation>
+    </message>
+    <message id="snackbar_failed.title">
+        <source>Oooop!!!</source>
+        <translation>¡¡¡Uy!!!</translation>
+    </message>
+    <message id="snackbar_failed.user_update">
+        <source>Something when wrong. Please try again later!</source>
+        <translation>Algo ha salido mal. ¡Inténtalo de nuevo más tarde!</translation>
+    </message>
+    <message id="splash_page.loading">
+        <source>Loading ...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message id="validator.amount">
+        <source>Please enter a number i.e. 250 - no dollar symbol and no cents</source>
+        <translation>Introduce un número, p. ej. 250, sin símbolo de dólar ni céntimos</translation>
+    </message>
+    <message id="validator.number">
+        <source>Please enter a number.</source>
+        <translation>Introduce un número.</translation>
+    </message>
+    <message id="validator.passwordConfirmed">
+        <source>The confirmed password does not match</source>
+        <translation>La contraseña de confirmación no coincide</translation>
+    </message>
+    <message id="Subject">
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+    <message id="Sender's information">
+        <source>Sender's information</source>
+        <translation>Información del remitente</translation>
+    </message>
+    <message id="Receiver's information">
+        <source>Receiver's information</source>
+        <translation>Información del destinatario</translation>
+    </message>
+    <message id="Sending Time">
+        <source>Sending Time</source>
+        <translation>Fecha de envío</translation>
+    </message>
+    <message id="Body">
+        <source>Body</source>
+        <translation>Cuerpo</translation>
+    </message>
+    <message id="Footer">
+        <source>Footer</source>
+        <translation>Pie de página</translation>
+    </message>
+    <message id="Attachment">
+        <source>Attachment</source>
+        <translation>Archivo adjunto</translation>
+    </message>
+    <message id="Other">
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message id="Banking Scams">
+        <source>Banking Scams</source>
+        <translation>Estafas bancarias</translation>
+    </message>
+    <message id="Delivery Scams">
+        <source>Delivery Scams</source>
+        <translation>Estafas de paquetería</translation>
+    </message>
+    <message id="Fraud CEO attack">
+        <source>Fraud CEO attack</source>
+        <translation>Fraude del CEO</translation>
+    </message>
+    <message id="The Billing Problem">
+        <source>The Billing Problem</source>
+        <translation>El problema de facturación</translation>
+    </message>
+    <message id="The checkup">
+        <source>The checkup</source>
+        <translation>La revisión de cuenta</translation>
+    </message>
+    <message id="The Contest Winner">
+        <source>The Contest Winner</source>
+        <translation>El ganador del concurso</translation>
+    </message>
+    <message id="The Expiration Date">
+        <source>The Expiration Date</source>
+        <translation>La fecha de caducidad</translation>
+    </message>
+    <message id="The Friend Tactic">
+        <source>The Friend Tactic</source>
+        <translation>La táctica del amigo</translation>
+    </message>
+    <message id="The Friendly Bank">
+        <source>The Friendly Bank</source>
+        <translation>El banco amable</translation>
+    </message>
+    <message id="The Government Maneuver">
+        <source>The Government Maneuver</source>
+        <translation>La maniobra gubernamental</translation>
+    </message>
+    <message id="The Tax Communication">
+        <source>The Tax Communication</source>
+        <translation>El aviso de la agencia tributaria</translation>
+    </message>
+    <message id="The Victim">
+        <source>The Victim</source>
+        <translation>La víctima</translation>
+    </message>
+    <message id="The Virus or Compromised Account Scare">
+        <source>The Virus or Compromised Account Scare</source>
+        <translation>La falsa alarma de virus o de cuenta comprometida</translation>
+    </message>
+    <message id="A message claims to come from your bank or card issuer and says a payment was blocked, a card was frozen or a strange transfer needs your approval. The link leads to a copy of the bank's login page that records your password, card number or one-time code. Real banks never ask for these by e-mail: check the sender's domain, hover over links, and open your banking app yourself instead of clicking.">
+        <source>A message claims to come from your bank or card issuer and says a payment was blocked, a card was frozen or a strange transfer needs your approval. The link leads to a copy of the bank's login page that records your password, card number or one-time code. Real banks never ask for these by e-mail: check the sender's domain, hover over links, and open your banking app yourself instead of clicking.</source>
+        <translation>Un mensaje afirma proceder de tu banco o del emisor de tu tarjeta y dice que se ha bloqueado un pago, que se ha congelado una tarjeta o que una transferencia extraña necesita tu aprobación. El enlace lleva a una copia de la página de inicio de sesión del banco que registra tu contraseña, el número de tu tarjeta o tu código de un solo uso. Los bancos de verdad nunca piden estos datos por correo electrónico: comprueba el dominio del remitente, pasa el cursor por encima de los enlaces y abre tú mismo la aplicación de tu banco en lugar de hacer clic.</translation>
+    </message>
+    <message id="A fake courier tells you a parcel could not be delivered, is held at customs or needs a small redelivery fee. The goal is to get your card details through a tracking link or to make you open a so-called shipping label that is really malware. Ask yourself whether you expect a parcel, compare the sender with the carrier you actually use, and track shipments only on the shop's or carrier's own site.">
+        <source>A fake courier tells you a parcel could not be delivered, is held at customs or needs a small redelivery fee. The goal is to get your card details through a tracking link or to make you open a so-called shipping label that is really malware. Ask yourself whether you expect a parcel, compare the sender with the carrier you actually use, and track shipments only on the shop's or carrier's own site.</source>
+        <translation>Un falso servicio de mensajería te dice que no ha podido entregar un paquete, que está retenido en la aduana o que debes pagar una pequeña tasa para volver a enviarlo. El objetivo es conseguir los datos de tu tarjeta mediante un enlace de seguimiento o que abras una supuesta etiqueta de envío que en realidad es software malicioso. Pregúntate si esperas algún paquete, compara el remitente con la empresa de transporte que usas realmente y sigue tus envíos solo en el sitio web de la tienda o del transportista.</translation>
+    </message>
+    <message id="The attacker poses as your director or a senior manager and asks for an urgent, confidential favour: a wire transfer to a new supplier, gift cards, or a change of payroll bank details. The sender address often differs by one character from the real one or is a private webmail account. Secrecy, time pressure and a request to skip the usual procedure are the warning signs; confirm by phone on a known number.">
+        <source>The attacker poses as your director or a senior manager and asks for an urgent, confidential favour: a wire transfer to a new supplier, gift cards, or a change of payroll bank details. The sender address often differs by one character from the real one or is a private webmail account. Secrecy, time pressure and a request to skip the usual procedure are the warning signs; confirm by phone on a known number.</source>
+        <translation>El atacante se hace pasar por tu director o por un alto cargo y te pide un favor urgente y confidencial: una transferencia a un nuevo proveedor, tarjetas regalo o un cambio en los datos bancarios de las nóminas. La dirección del remitente suele diferir de la auténtica en un solo carácter o es una cuenta privada de correo web. El secretismo, la presión del tiempo y la petición de saltarse el procedimiento habitual son las señales de alarma; confírmalo por teléfono llamando a un número conocido.</translation>
+    </message>
+    <message id="You are told that an invoice is unpaid, a subscription renewal failed or you were charged twice, and you must update your payment details or open the attached invoice. Fraudsters count on the worry of a lost service or an unexpected bill. Look for invoices you never ordered, generic greetings and odd attachments, and check your account by signing in directly rather than through the message.">
+        <source>You are told that an invoice is unpaid, a subscription renewal failed or you were charged twice, and you must update your payment details or open the attached invoice. Fraudsters count on the worry of a lost service or an unexpected bill. Look for invoices you never ordered, generic greetings and odd attachments, and check your account by signing in directly rather than through the message.</source>
+        <translation>Te dicen que hay una factura sin pagar, que ha fallado la renovación de una suscripción o que te han cobrado dos veces, y que debes actualizar tus datos de pago o abrir la factura adjunta. Los estafadores cuentan con el miedo a perder un servicio o a recibir un cargo inesperado. Fíjate en facturas de cosas que nunca has pedido, en saludos genéricos y en adjuntos extraños, y comprueba tu cuenta iniciando sesión directamente en lugar de hacerlo a través del mensaje.</translation>
+    </message>
+    <message id="The e-mail asks you to verify, confirm or review your account as part of a routine security check, a mailbox clean-up or an IT audit. It looks harmless and official, but the confirm button opens a fake sign-in page. Genuine services rarely ask you to re-enter a password out of the blue; check where the link really leads and, when in doubt, ask your IT helpdesk through a known channel.">
+        <source>The e-mail asks you to verify, confirm or review your account as part of a routine security check, a mailbox clean-up or an IT audit. It looks harmless and official, but the confirm button opens a fake sign-in page. Genuine services rarely ask you to re-enter a password out of the blue; check where the link really leads and, when in doubt, ask your IT helpdesk through a known channel.</source>
+        <translation>El correo te pide que verifiques, confirmes o revises tu cuenta como parte de una comprobación de seguridad rutinaria, una limpieza del buzón o una auditoría informática. Parece inofensivo y oficial, pero el botón de confirmación abre una página de inicio de sesión falsa. Los servicios auténticos rara vez piden volver a introducir una contraseña sin motivo; comprueba adónde lleva realmente el enlace y, si tienes dudas, consulta al servicio de asistencia informática por un canal conocido.</translation>
+    </message>
+    <message id="You have supposedly won a prize, a lottery, a voucher or a free phone, often in a contest you never entered. To claim it you must pay a small fee, give your bank details or fill in a form full of personal data. A prize that costs money is not a prize. Unknown senders, excited wording, many exclamation marks and a short claim deadline give this trick away.">
+        <source>You have supposedly won a prize, a lottery, a voucher or a free phone, often in a contest you never entered. To claim it you must pay a small fee, give your bank details or fill in a form full of personal data. A prize that costs money is not a prize. Unknown senders, excited wording, many exclamation marks and a short claim deadline give this trick away.</source>
+        <translation>Supuestamente has ganado un premio, una lotería, un vale o un teléfono gratis, a menudo en un concurso en el que nunca has participado. Para reclamarlo debes pagar una pequeña tarifa, dar tus datos bancarios o rellenar un formulario lleno de datos personales. Un premio que cuesta dinero no es un premio. Los remitentes desconocidos, el tono eufórico, los muchos signos de exclamación y un plazo de reclamación muy corto delatan este engaño.</translation>
+    </message>
+    <message id="The message warns that something is about to expire: your password, your mailbox storage, a domain name, a licence or your loyalty points. Unless you act before a close deadline, you will supposedly lose access or data. The short deadline is there to stop you from thinking. Services show such notices inside their own app or site, so go there directly instead of following the link.">
+        <source>The message warns that something is about to expire: your password, your mailbox storage, a domain name, a licence or your loyalty points. Unless you act before a close deadline, you will supposedly lose access or data. The short deadline is there to stop you from thinking. Services show such notices inside their own app or site, so go there directly instead of following the link.</source>
+        <translation>El mensaje avisa de que algo está a punto de caducar: tu contraseña, el espacio de tu buzón, un nombre de dominio, una licencia o tus puntos de fidelidad. Si no actúas antes de una fecha límite cercana, supuestamente perderás el acceso o tus datos. Ese plazo tan corto está ahí para que no te pares a pensar. Los servicios muestran estos avisos en su propia aplicación o sitio web, así que entra allí directamente en lugar de seguir el enlace.</translation>
+    </message>
+    <message id="The scammer writes as a friend, relative or colleague, sometimes from a hacked account, sometimes from a look-alike address. The tone is casual and personal: a shared document to look at, photos to see, or a plea for a quick loan because they are stuck abroad. Check whether the style and the address really match the person, and contact them another way before you click or pay.">
+        <source>The scammer writes as a friend, relative or colleague, sometimes from a hacked account, sometimes from a look-alike address. The tone is casual and personal: a shared document to look at, photos to see, or a plea for a quick loan because they are stuck abroad. Check whether the style and the address really match the person, and contact them another way before you click or pay.</source>
+        <translation>El estafador escribe como si fuera un amigo, un familiar o un compañero de trabajo, a veces desde una cuenta pirateada y otras desde una dirección parecida. El tono es informal y personal: un documento compartido que revisar, unas fotos que ver o la petición de un préstamo rápido porque se ha quedado atrapado en el extranjero. Comprueba si el estilo y la dirección corresponden de verdad a esa persona y contacta con ella por otra vía antes de hacer clic o pagar.</translation>
+    </message>
+    <message id="Instead of a threat, the fake bank offers something pleasant: a refund, a cashback bonus, a better interest rate or a new security feature to activate. The friendly tone lowers your guard, and the link or form then collects your login and card data. A bank offer that requires your password, PIN or full card number is always a scam, however kind the wording.">
+        <source>Instead of a threat, the fake bank offers something pleasant: a refund, a cashback bonus, a better interest rate or a new security feature to activate. The friendly tone lowers your guard, and the link or form then collects your login and card data. A bank offer that requires your password, PIN or full card number is always a scam, however kind the wording.</source>
+        <translation>En lugar de una amenaza, el falso banco ofrece algo agradable: un reembolso, una bonificación por devolución de dinero, un tipo de interés mejor o una nueva función de seguridad que activar. El tono amable hace que bajes la guardia, y después el enlace o el formulario recoge tus credenciales y los datos de tu tarjeta. Una oferta bancaria que exige tu contraseña, tu PIN o el número completo de tu tarjeta es siempre una estafa, por muy amable que sea el mensaje.</translation>
+    </message>
+    <message id="The sender pretends to be a ministry, the police, a court, a city hall or a public benefit office. It announces a fine, an investigation, a benefit to claim or a document to renew, and asks for a payment or your identity details. Public bodies do not demand payment by gift card or by link in an e-mail; check the address carefully and look up the agency's contact details yourself.">
+        <source>The sender pretends to be a ministry, the police, a court, a city hall or a public benefit office. It announces a fine, an investigation, a benefit to claim or a document to renew, and asks for a payment or your identity details. Public bodies do not demand payment by gift card or by link in an e-mail; check the address carefully and look up the agency's contact details yourself.</source>
+        <translation>El remitente se hace pasar por un ministerio, la policía, un juzgado, un ayuntamiento o una oficina de prestaciones sociales. Anuncia una multa, una investigación, una ayuda que reclamar o un documento que renovar, y pide un pago o tus datos de identidad. Los organismos públicos no exigen pagos con tarjetas regalo ni mediante un enlace en un correo electrónico; revisa la dirección con atención y busca tú mismo los datos de contacto del organismo.</translation>
+    </message>
+    <message id="A message claims to come from the tax office and announces a tax refund, an error in your return or an overdue tax payment with penalties. It asks you to confirm your bank details or download a form. Tax offices do not send refunds by e-mail link and do not ask for card details this way. Watch for look-alike government domains, urgent deadlines and attachments you were not expecting.">
+        <source>A message claims to come from the tax office and announces a tax refund, an error in your return or an overdue tax payment with penalties. It asks you to confirm your bank details or download a form. Tax offices do not send refunds by e-mail link and do not ask for card details this way. Watch for look-alike government domains, urgent deadlines and attachments you were not expecting.</source>
+        <translation>Un mensaje afirma proceder de la agencia tributaria y anuncia una devolución de impuestos, un error en tu declaración o un impuesto pendiente con recargos. Te pide que confirmes tus datos bancarios o que descargues un formulario. La agencia tributaria no envía devoluciones mediante enlaces en correos electrónicos ni pide datos de tarjetas de esta forma. Desconfía de los dominios que imitan a los oficiales, de los plazos urgentes y de los adjuntos que no esperabas.</translation>
+    </message>
+    <message id="The writer presents himself or herself as a victim: a stranded traveller, a sick person, a widow with a blocked inheritance or a charity after a disaster. The story is moving and asks for money, or offers you a share of a fortune in return for a small advance. Emotional pressure, an unknown sender and payment by transfer, gift card or cryptocurrency are the tell-tale signs.">
+        <source>The writer presents himself or herself as a victim: a stranded traveller, a sick person, a widow with a blocked inheritance or a charity after a disaster. The story is moving and asks for money, or offers you a share of a fortune in return for a small advance. Emotional pressure, an unknown sender and payment by transfer, gift card or cryptocurrency are the tell-tale signs.</source>
+        <translation>Quien escribe se presenta como víctima: un viajero en apuros, una persona enferma, una viuda con una herencia bloqueada o una organización benéfica tras una catástrofe. La historia es conmovedora y pide dinero, o te ofrece una parte de una fortuna a cambio de un pequeño adelanto. La presión emocional, un remitente desconocido y el pago por transferencia, tarjeta regalo o criptomoneda son las señales que lo delatan.</translation>
+    </message>
+    <message id="You are told that your computer is infected, that your account was hacked or that someone signed in from another country. To fix it you must click at once, install a tool, call a support number or reset your password on a linked page. Fear makes people act fast. Real security alerts never ask you to install software from an e-mail; sign in through the usual site to check your account.">
+        <source>You are told that your computer is infected, that your account was hacked or that someone signed in from another country. To fix it you must click at once, install a tool, call a support number or reset your password on a linked page. Fear makes people act fast. Real security alerts never ask you to install software from an e-mail; sign in through the usual site to check your account.</source>
+        <translation>Te dicen que tu ordenador está infectado, que han pirateado tu cuenta o que alguien ha iniciado sesión desde otro país. Para solucionarlo debes hacer clic enseguida, instalar una herramienta, llamar a un número de asistencia o restablecer tu contraseña en una página enlazada. El miedo nos hace actuar deprisa. Las alertas de seguridad reales nunca te piden instalar software desde un correo electrónico; inicia sesión a través del sitio web habitual para comprobar tu cuenta.</translation>
+    </message>
+    <message id="An email has an empty subject is very likely a phishing email">
+        <source>An email has an empty subject is very likely a phishing email</source>
+        <translation>Un correo con el asunto vacío es muy probablemente un correo de phishing</translation>
+    </message>
+    <message id="Contains the name of a known company">
+        <source>Contains the name of a known company</source>
+        <translation>Contiene el nombre de una empresa conocida</translation>
+    </message>
+    <message id="Email body contains a known brand image">
+        <source>Email body contains a known brand image</source>
+        <translation>El cuerpo del correo contiene la imagen de una marca conocida</translation>
+    </message>
+    <message id="Email body contains a known brand name">
+        <source>Email body contains a known brand name</source>
+        <translation>El cuerpo del correo contiene el nombre de una marca conocida</translation>
+    </message>
+    <message id="Email body contains some font issues">
+        <source>Email body contains some font issues</source>
+        <translation>El cuerpo del correo presenta anomalías tipográficas</translation>
+    </message>
+    <message id="Email domain very close to know company name">
+        <source>Email domain very close to know company name</source>
+        <translation>Dominio del correo muy parecido al nombre de una empresa conocida</translation>
+    </message>
+    <message id="Email subject contains some font issues">
+        <source>Email subject contains some font issues</source>
+        <translation>El asunto del correo presenta anomalías tipográficas</translation>
+    </message>
+    <message id="Empty Body">
+        <source>Empty Body</source>
+        <translation>Cuerpo vacío</translation>
+    </message>
+    <message id="Empty Subject">
+        <source>Empty Subject</source>
+        <translation>Asunto vacío</translation>
+    </message>
+    <message id="Error in text">
+        <source>Error in text</source>
+        <translation>Errores en el texto</translation>
+    </message>
+    <message id="Extension is executable">
+        <source>Extension is executable</source>
+        <translation>La extensión es ejecutable</translation>
+    </message>
+    <message id="Extension is weird">
+        <source>Extension is weird</source>
+        <translation>La extensión es extraña</translation>
+    </message>
+    <message id="Font issues">
+        <source>Font issues</source>
+        <translation>Anomalías tipográficas</translation>
+    </message>
+    <message id="Footer contains a known brand name">
+        <source>Footer contains a known brand name</source>
+        <translation>El pie de página contiene el nombre de una marca conocida</translation>
+    </message>
+    <message id="Footer contains some weird links">
+        <source>Footer contains some weird links</source>
+        <translation>El pie de página contiene enlaces extraños</translation>
+    </message>
+    <message id="Images are not well placed">
+        <source>Images are not well placed</source>
+        <translation>Las imágenes están mal colocadas</translation>
+    </message>
+    <message id="Logo close to a known company">
+        <source>Logo close to a known company</source>
+        <translation>Logotipo parecido al de una empresa conocida</translation>
+    </message>
+    <message id="Logo of a company used">
+        <source>Logo of a company used</source>
+        <translation>Se usa el logotipo de una empresa</translation>
+    </message>
+    <message id="One or more links point to a weird URL">
+        <source>One or more links point to a weird URL</source>
+        <translation>Uno o varios enlaces apuntan a una URL extraña</translation>
+    </message>
+    <message id="One or more links point to a weird url">
+        <source>One or more links point to a weird url</source>
+        <translation>Uno o varios enlaces apuntan a una URL extraña</translation>
+    </message>
+    <message id="Phishing reason Description">
+        <source>Phishing reason Description</source>
+        <translation>Descripción del indicio de phishing</translation>
+    </message>
+    <message id="Receiver email is a mailing list that I do not know">
+        <source>Receiver email is a mailing list that I do not know</source>
+        <translation>El correo del destinatario es una lista de distribución que no conozco</translation>
+    </message>
+    <message id="Receiver email is weird">
+        <source>Receiver email is weird</source>
+        <translation>El correo del destinatario es extraño</translation>
+    </message>
+    <message id="Receiver name is weird">
+        <source>Receiver name is weird</source>
+        <translation>El nombre del destinatario es extraño</translation>
+    </message>
+    <message id="Sender name does not correspond to the email user">
+        <source>Sender name does not correspond to the email user</source>
+        <translation>El nombre del remitente no corresponde al usuario de la dirección de correo</translation>
+    </message>
+    <message id="Sender name is close to a known brand">
+        <source>Sender name is close to a known brand</source>
+        <translation>El nombre del remitente se parece a una marca conocida</translation>
+    </message>
+    <message id="Senders email is weird">
+        <source>Senders email is weird</source>
+        <translation>El correo del remitente es extraño</translation>
+    </message>
+    <message id="Senders name is weird">
+        <source>Senders name is weird</source>
+        <translation>El nombre del remitente es extraño</translation>
+    </message>
+    <message id="Sending time is empty">
+        <source>Sending time is empty</source>
+        <translation>La fecha de envío está vacía</translation>
+    </message>
+    <message id="Sending time is in the future">
+        <source>Sending time is in the future</source>
+        <translation>La fecha de envío está en el futuro</translation>
+    </message>
+    <message id="Sending time unkown or empty">
+        <source>Sending time unkown or empty</source>
+        <translation>Fecha de envío desconocida o vacía</translation>
+    </message>
+    <message id="The attachment name is weird">
+        <source>The attachment name is weird</source>
+        <translation>El nombre del archivo adjunto es extraño</translation>
+    </message>
+    <message id="The body contains another email address that is different from the senders email">
+        <source>The body contains another email address that is different from the senders email</source>
+        <translation>El cuerpo contiene otra dirección de correo distinta de la del remitente</translation>
+    </message>
+    <message id="The email body is empty">
+        <source>The email body is empty</source>
+        <translation>El cuerpo del correo está vacío</translation>
+    </message>
+    <message id="The email body request is weird">
+        <source>The email body request is weird</source>
+        <translation>La petición que se hace en el cuerpo del correo es extraña</translation>
+    </message>
+    <message id="The email contains an attachment file with a weird name">
+        <source>The email contains an attachment file with a weird name</source>
+        <translation>El correo contiene un archivo adjunto con un nombre extraño</translation>
+    </message>
+    <message id="The email contains some urgency/deadline messages">
+        <source>The email contains some urgency/deadline messages</source>
+        <translation>El correo contiene mensajes de urgencia o con plazos</translation>
+    </message>
+    <message id="The email has been sent with the sending time is very old">
+        <source>The email has been sent with the sending time is very old</source>
+        <translation>El correo se envió en una fecha muy antigua</translation>
+    </message>
+    <message id="The email subject is too long">
+        <source>The email subject is too long</source>
+        <translation>El asunto del correo es demasiado largo</translation>
+    </message>
+    <message id="The email subject is weird">
+        <source>The email subject is weird</source>
+        <translation>El asunto del correo es extraño</translation>
+    </message>
+    <message id="The email subject requires an urgency/deadline action">
+        <source>The email subject requires an urgency/deadline action</source>
+        <translation>El asunto del correo exige una acción urgente o con plazo</translation>
+    </message>
+    <message id="The footer make a reference to known brand or uses a word very close to a known brand name">
+        <source>The footer make a reference to known brand or uses a word very close to a known brand name</source>
+        <translation>El pie de página hace referencia a una marca conocida o usa una palabra muy parecida al nombre de una marca conocida</translation>
+    </message>
+    <message id="The global display is not professional">
+        <source>The global display is not professional</source>
+        <translation>La presentación general no es profesional</translation>
+    </message>
+    <message id="The logo company is similar with a famous company">
+        <source>The logo company is similar with a famous company</source>
+        <translation>El logotipo se parece al de una empresa famosa</translation>
+    </message>
+    <message id="The receiver email is a mailing list that I have never seen before">
+        <source>The receiver email is a mailing list that I have never seen before</source>
+        <translation>El correo del destinatario es una lista de distribución que nunca había visto</translation>
+    </message>
+    <message id="The sender name contains a known brand or is close to a known brand">
+        <source>The sender name contains a known brand or is close to a known brand</source>
+        <translation>El nombre del remitente contiene una marca conocida o se parece a una</translation>
+    </message>
+    <message id="The senders email contain the name or domain name is weird">
+        <source>The senders email contain the name or domain name is weird</source>
+        <translation>El correo del remitente contiene un nombre o un nombre de dominio extraño</translation>
+    </message>
+    <message id="The senders name is weird">
+        <source>The senders name is weird</source>
+        <translation>El nombre del remitente es extraño</translation>
+    </message>
+    <message id="The sending time is too old">
+        <source>The sending time is too old</source>
+        <translation>La fecha de envío es demasiado antigua</translation>
+    </message>
+    <message id="The signature in the footer does not correspond to the name of the mail sender">
+        <source>The signature in the footer does not correspond to the name of the mail sender</source>
+        <translation>La firma del pie de página no corresponde al nombre del remitente</translation>
+    </message>
+    <message id="The subject contains the name of a known company, but the content does not relate to that company">
+        <source>The subject contains the name of a known company, but the content does not relate to that company</source>
+        <translation>El asunto contiene el nombre de una empresa conocida, pero el contenido no tiene relación con esa empresa</translation>
+    </message>
+    <message id="The subject is too short or the sentence is incomplete or unusual">
+        <source>The subject is too short or the sentence is incomplete or unusual</source>
+        <translation>El asunto es demasiado corto o la frase está incompleta o es inusual</translation>
+    </message>
+    <message id="There are some errors in email subject, such as: grammar, typos, ...">
+        <source>There are some errors in email subject, such as: grammar, typos, ...</source>
+        <translation>Hay errores en el asunto del correo, como errores gramaticales, erratas...</translation>
+    </message>
+    <message id="There are too many special characters in text">
+        <source>There are too many special characters in text</source>
+        <translation>Hay demasiados caracteres especiales en el texto</translation>
+    </message>
+    <message id="Too many special characters in text">
+        <source>Too many special characters in text</source>
+        <translation>Demasiados caracteres especiales en el texto</translation>
+    </message>
+    <message id="Urgency/deadline message">
+        <source>Urgency/deadline message</source>
+        <translation>Mensaje de urgencia o con plazo</translation>
+    </message>
+    <message id="Urgency/Deadline subject">
+        <source>Urgency/Deadline subject</source>
+        <translation>Asunto de urgencia o con plazo</translation>
+    </message>
+    <message id="We do not wait for an attachment">
+        <source>We do not wait for an attachment</source>
+        <translation>No esperaba ningún archivo adjunto</translation>
+    </message>
+    <message id="Yet another email address in the body">
+        <source>Yet another email address in the body</source>
+        <translation>Otra dirección de correo más en el cuerpo</translation>
+    </message>
+</context>
+</TS>
