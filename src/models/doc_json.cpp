@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -139,7 +140,21 @@ private:
     QString string()
     {
         ++pos_; // opening quote
-        QByteArray utf8;
+        // Most strings hold no escapes: take them in one piece.
+        qsizetype end = pos_;
+        while (end < in_.size()) {
+            const auto c = static_cast<unsigned char>(in_[end]);
+            if (c == '"' || c == '\\' || c < 0x20)
+                break;
+            ++end;
+        }
+        if (end < in_.size() && in_[end] == '"') {
+            QString s = QString::fromUtf8(in_.data() + pos_, end - pos_);
+            pos_ = end + 1;
+            return s;
+        }
+        QByteArray utf8(in_.data() + pos_, end - pos_);
+        pos_ = end;
         for (;;) {
             if (pos_ >= in_.size())
                 fail("unterminated string");
@@ -231,6 +246,14 @@ void writeString(QByteArray &out, const QString &s)
 {
     out += '"';
     const QByteArray utf8 = s.toUtf8();
+    const bool plain = std::none_of(utf8.begin(), utf8.end(), [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
+    if (plain) {
+        out += utf8;
+        out += '"';
+        return;
+    }
     for (char c : utf8) {
         switch (c) {
         case '"': out += "\\\""; break;
