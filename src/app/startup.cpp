@@ -1,5 +1,8 @@
 #include "startup.h"
 
+#include "app/loading_overlay.h"
+#include "app/navigation.h"
+#include "app/notice_queue.h"
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
 #include "controllers/emails_controller.h"
@@ -120,6 +123,10 @@ void Startup::setUpPlatform()
 void Startup::registerControllers()
 {
     auto &registry = ServiceRegistry::instance();
+    // What every controller reports through comes first.
+    registry.registerEager(std::make_unique<NoticeQueue>());
+    registry.registerEager(std::make_unique<LoadingOverlay>());
+    registry.registerEager(std::make_unique<Navigation>());
     registry.registerEager(std::make_unique<AuthController>());
     registry.registerEager(std::make_unique<UserController>());
     registry.registerEager(std::make_unique<ThemeController>());

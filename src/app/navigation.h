@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/controller.h"
+
+namespace hw {
+
+// Lets controllers ask for a page without knowing the pages: the application root listens
+// and routes. Tests record the requests.
+class Navigation : public Controller {
+    Q_OBJECT
+public:
+    // Removes every page and shows route as the only one.
+    Q_INVOKABLE void replaceAll(const QString &route) { emit replaceAllRequested(route); }
+    // Opens route on top of the current page.
+    Q_INVOKABLE void push(const QString &route) { emit pushRequested(route); }
+
+signals:
+    void replaceAllRequested(const QString &route);
+    void pushRequested(const QString &route);
+};
+
+} // namespace hw

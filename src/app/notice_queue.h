@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/controller.h"
+
+#include <QTimer>
+
+#include <deque>
+
+namespace hw {
+
+struct Notice {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString message MEMBER message)
+    Q_PROPERTY(int seconds MEMBER seconds)
+public:
+    QString title;   // a translation key, or a text shown as it is
+    QString message; // likewise
+    int seconds = 3;
+    bool operator==(const Notice &) const = default;
+};
+
+// The transient messages at the bottom of the screen. A new notice waits until the one on
+// screen has gone; each stays for its own time.
+class NoticeQueue : public Controller {
+    Q_OBJECT
+    Q_PROPERTY(bool showing READ isShowing NOTIFY currentChanged)
+    Q_PROPERTY(hw::Notice current READ current NOTIFY currentChanged)
+public:
+    static constexpr int defaultSeconds = 3;
+
+    NoticeQueue();
+
+    Q_INVOKABLE void show(const QString &title, const QString &message, int seconds = defaultSeconds);
+    // The notice on screen leaves now (the player dismissed it).
+    Q_INVOKABLE void dismiss();
+
+    [[nodiscard]] bool isShowing() const { return showing_; }
+    [[nodiscard]] Notice current() const { return current_; }
+    [[nodiscard]] qsizetype waiting() const { return qsizetype(queue_.size()); }
+    // Every notice shown so far, oldest first: what a player has been told.
+    [[nodiscard]] const std::vector<Notice> &history() const { return history_; }
+
+signals:
+    void currentChanged();
+
+private:
+    void next();
+
+    std::deque<Notice> queue_;
+    std::vector<Notice> history_;
+    Notice current_;
+    bool showing_ = false;
+    QTimer timer_;
+};
+
+} // namespace hw
