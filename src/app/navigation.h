@@ -13,10 +13,13 @@ public:
     Q_INVOKABLE void replaceAll(const QString &route) { emit replaceAllRequested(route); }
     // Opens route on top of the current page.
     Q_INVOKABLE void push(const QString &route) { emit pushRequested(route); }
+    // Every screen reads its texts and values again (a new language, a new user document).
+    void requestRebuild() { emit rebuildRequested(); }
 
 signals:
     void replaceAllRequested(const QString &route);
     void pushRequested(const QString &route);
+    void rebuildRequested();
 };
 
 } // namespace hw

@@ -11,6 +11,7 @@ NoticeQueue::NoticeQueue()
 void NoticeQueue::show(const QString &title, const QString &message, int seconds)
 {
     queue_.push_back(Notice{title, message, seconds > 0 ? seconds : defaultSeconds});
+    history_.push_back(queue_.back());
     if (!showing_)
         next();
 }
@@ -34,7 +35,6 @@ void NoticeQueue::next()
     current_ = queue_.front();
     queue_.pop_front();
     showing_ = true;
-    history_.push_back(current_);
     timer_.start(current_.seconds * 1000);
     emit currentChanged();
 }

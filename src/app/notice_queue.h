@@ -38,7 +38,7 @@ public:
     [[nodiscard]] bool isShowing() const { return showing_; }
     [[nodiscard]] Notice current() const { return current_; }
     [[nodiscard]] qsizetype waiting() const { return qsizetype(queue_.size()); }
-    // Every notice shown so far, oldest first: what a player has been told.
+    // Every notice asked for so far, oldest first, whether shown yet or still waiting.
     [[nodiscard]] const std::vector<Notice> &history() const { return history_; }
 
 signals:

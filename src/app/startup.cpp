@@ -70,7 +70,9 @@ bool Startup::run(const RootAttacher &attachRoot)
         FirebaseDB::instance().init(backend_, cloudClientsReady_);
 
         // 6, 7.
-        registerControllers();
+        registerGameServices();
+        if (auto notice = FirebaseDB::instance().takeStoreNotice())
+            service<NoticeQueue>().show(notice->title, notice->message, 10);
 
         // 8.
         reporter_ = services_.makeErrorReporter();
@@ -120,7 +122,30 @@ void Startup::setUpPlatform()
     }
 }
 
-void Startup::registerControllers()
+namespace {
+
+// What the facade applies from every delivery of the player's document reaches the
+// controllers through these.
+void wireStoreHooks()
+{
+    GameHooks &hooks = FirebaseDB::instance().hooks();
+    hooks.currentUser = [] { return service<UserController>().currentUser(); };
+    hooks.currentTheme = [] { return service<ThemeController>().currentTheme(); };
+    hooks.setThemeMode = [](const QString &theme) { service<ThemeController>().setThemeMode(theme); };
+    hooks.currentLanguage = [] { return service<LanguageController>().currentLanguage(); };
+    hooks.updateLanguage = [](const QString &language) { service<LanguageController>().updateLanguage(language); };
+    // A mailbox not made yet binds the player's language when it is first opened; making it
+    // here, before the player's first document has arrived, would find no player.
+    hooks.updateEmailsLanguage = [](const QString &language) {
+        if (ServiceRegistry::instance().isMade<EmailsController>())
+            service<EmailsController>().updateLanguage(language);
+    };
+    hooks.rebuildInterface = [] { service<Navigation>().requestRebuild(); };
+}
+
+} // namespace
+
+void registerGameServices()
 {
     auto &registry = ServiceRegistry::instance();
     // What every controller reports through comes first.
@@ -135,6 +160,7 @@ void Startup::registerControllers()
     registry.registerEager(std::make_unique<PhishingTypeController>());
     registry.registerLazy<EmailsController>([] { return std::make_unique<EmailsController>(); });
     registry.registerLazy<AnswersController>([] { return std::make_unique<AnswersController>(); });
+    wireStoreHooks();
 }
 
 } // namespace hw

@@ -27,6 +27,10 @@ struct StartupOptions {
     CloudConfig cloud;
 };
 
+// Registers the services and controllers in the registry, in start-up's order, and lets the
+// database facade reach them. Start-up calls it; tests that play without the interface too.
+void registerGameServices();
+
 // Runs the start-up steps in their fixed order. Each step begins when the one before it
 // has completed; a failure outside the two guarded blocks ends start-up.
 class Startup {
@@ -43,7 +47,6 @@ public:
 
 private:
     void setUpPlatform();
-    void registerControllers();
 
     StartupOptions options_;
     StartupServices &services_;

@@ -2,18 +2,40 @@
 
 #include "core/controller.h"
 #include "game/answer_scoring.h"
+#include "record_list_model.h"
+#include "stream_binding.h"
 
+#include <optional>
 #include <vector>
 
 namespace hw {
 
-// Holds the e-mail catalogue of the player's language and level, and scores answers.
+// The mailbox: the catalogue of simulated e-mails in the player's language, its filter,
+// the next unanswered e-mail, and the scoring of answers.
 class EmailsController : public Controller {
     Q_OBJECT
+    Q_PROPERTY(hw::RecordListModel *allEmails READ model CONSTANT)
+    Q_PROPERTY(bool showAll READ showAll NOTIFY showAllChanged)
 public:
-    using Controller::Controller;
+    EmailsController();
 
-    // The score of one answer against the e-mail and the knowledge base, 0 to 100.
+    // Binds the catalogue in the current player's language.
+    void onInit() override;
+
+    [[nodiscard]] const std::vector<EmailModel> &allEmails() const { return emails_.value(); }
+    [[nodiscard]] RecordListModel *model() { return &model_; }
+    [[nodiscard]] bool showAll() const { return showAll_; }
+
+    Q_INVOKABLE void updateLanguage(const QString &language);
+    Q_INVOKABLE void nextLevel();
+    Q_INVOKABLE void changeFilter();
+    [[nodiscard]] std::optional<EmailModel> getEmailById(const QString &emailId) const;
+    // For pages: the e-mail as a map, or undefined.
+    Q_INVOKABLE QVariant emailById(const QString &emailId) const;
+    // The first e-mail of the catalogue not answered at the current level, or none.
+    [[nodiscard]] std::optional<EmailModel> nextUnansweredEmail(const QStringList &answeredEmails) const;
+    Q_INVOKABLE QString nextUnansweredEmailId() const;
+
     double calculateScore(int level, const EmailModel &email, bool isPhishing, const QStringList &zones,
                           const QStringList &reasons, const QStringList &types,
                           const std::vector<PhishingReason> &allReasons,
@@ -21,6 +43,17 @@ public:
     {
         return scoring::calculateScore(level, email, {isPhishing, zones, reasons, types}, allReasons, allTypes);
     }
+
+signals:
+    void allEmailsChanged();
+    void showAllChanged();
+
+private:
+    void bind(const std::optional<QString> &language);
+
+    StreamBinding<std::vector<EmailModel>> emails_;
+    RecordListModel model_;
+    bool showAll_ = true;
 };
 
 } // namespace hw

@@ -1,14 +1,72 @@
 #pragma once
 
 #include "core/controller.h"
+#include "models/user_model.h"
+#include "record_list_model.h"
+#include "stream_binding.h"
+
+#include <QColor>
+#include <QVariantMap>
+
+#include <optional>
 
 namespace hw {
 
-// Holds the signed-in player's user document and the list of all users; updates progress after each answer.
+// Holds the signed-in player's user document and the list of all players, keeps the
+// player's progress after each answer, and carries the small updates of the settings.
 class UserController : public Controller {
     Q_OBJECT
+    Q_PROPERTY(QVariant currentUser READ currentUserData NOTIFY currentUserChanged)
+    Q_PROPERTY(hw::RecordListModel *allUsers READ allUsersModel CONSTANT)
+    Q_PROPERTY(bool showOrganisationBoard READ showOrganisationBoard NOTIFY showOrganisationBoardChanged)
 public:
-    using Controller::Controller;
+    static constexpr int levelWindow = 10;
+    static constexpr double advanceThreshold = 80.0;
+    static constexpr qint64 topLevel = 3;
+
+    UserController();
+
+    [[nodiscard]] const std::optional<UserModel> &currentUser() const { return currentUser_; }
+    [[nodiscard]] QVariant currentUserData() const;
+    [[nodiscard]] const std::vector<UserModel> &allUsers() const { return users_.value(); }
+    [[nodiscard]] RecordListModel *allUsersModel() { return &usersModel_; }
+    [[nodiscard]] bool showOrganisationBoard() const { return showOrganisationBoard_; }
+
+    void bindUserStream(const QString &uid);
+    void bindUsersStream();
+
+    // Mean of the last ten scores, always divided by ten.
+    static double calculateScore(const std::vector<double> &levelScores);
+    // Records one answer's score; true when the player has just reached a new level.
+    bool updateUserScore(double score, const QDateTime &time);
+    [[nodiscard]] double getTolvexValue() const;
+    static double overallValue(qint64 level, double levelScore) { return double(level) * 25.0 + levelScore / 100.0 * 25.0; }
+
+    Q_INVOKABLE void updateTheme(const QString &theme);
+    Q_INVOKABLE void updateLanguage(const QString &language);
+    // Writes the fields and tells the player; the uid, or none when the write failed.
+    Q_INVOKABLE QString updateUser(const QVariantMap &fields);
+    QString updateUser(const DocMap &fields);
+    Q_INVOKABLE void changeHightScoreFilter();
+
+    Q_INVOKABLE static QString levelNameKey(int level);
+    Q_INVOKABLE static QColor levelColour(int level);
+
+    // Sends the overall value to the toolbox; set by the toolbox link.
+    std::function<void(double)> sendUserScore;
+
+signals:
+    void currentUserChanged();
+    void showOrganisationBoardChanged();
+
+private:
+    const UserModel &requireCurrentUser(const char *operation) const;
+
+    std::optional<UserModel> currentUser_;
+    Subscription currentUserSubscription_;
+    StreamBinding<std::vector<UserModel>> users_;
+    RecordListModel usersModel_;
+    bool showOrganisationBoard_ = false;
 };
 
 } // namespace hw

@@ -155,8 +155,12 @@ private slots:
             << desktop << "key" << "project" << "" << "token store unreadable" << false
             << QStringList{"Windows environments", "Failed to initialize Fireabse on Windows", "token store unreadable",
                            "Start-up stopped", "The cloud document client has not been initialised."};
-        QTest::newRow("desktop cloud ready")
-            << desktop << "key" << "project" << "" << "" << true << QStringList{"Windows environments"};
+        // The cloud's document client alone is not enough: the account controller needs the
+        // cloud's authentication too, and stops start-up without it.
+        QTest::newRow("desktop cloud without authentication")
+            << desktop << "key" << "project" << "" << "" << false
+            << QStringList{"Windows environments", "Start-up stopped",
+                           "The cloud authentication client has not been initialised."};
         QTest::newRow("phone notifications fail")
             << phone << "" << "" << "no permission" << "" << true
             << QStringList{"Not Windows environments", "Failed to initialize Firebase", "no permission"};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace hw::passwords {
+
+// Argon2id with libsodium's interactive limits, as an encoded text that carries its own
+// salt and parameters. Slow on purpose (a few tens of milliseconds): it runs while the
+// loading overlay is up. Off-thread hashing awaited in a coroutine trips a GCC 12 bug that
+// destroys the lambda's captures twice.
+QByteArray hash(const QString &password);
+bool verify(const QByteArray &encoded, const QString &password);
+
+// Random text of [A-Za-z0-9] from the secure random source.
+QString randomToken(int length);
+// A fast keyed-free digest for high-entropy secrets such as reset codes.
+QByteArray digest(const QString &secret);
+
+} // namespace hw::passwords

@@ -1,0 +1,77 @@
+#include "emails_controller.h"
+
+#include "controllers/answers_controller.h"
+#include "core/service_registry.h"
+#include "data/firebase_db.h"
+#include "models/variant_conversions.h"
+
+namespace hw {
+
+EmailsController::EmailsController()
+    : emails_(QStringLiteral("Failed to stream emails"),
+              [this] {
+                  QList<QVariantMap> rows;
+                  for (const EmailModel &e : emails_.value())
+                      rows << toVariant(e);
+                  model_.replace(std::move(rows));
+                  emit allEmailsChanged();
+              }),
+      model_({"emailId", "subject", "from", "to", "date", "isPhishing", "attachments", "language"})
+{
+}
+
+void EmailsController::onInit()
+{
+    bind(std::nullopt);
+}
+
+void EmailsController::bind(const std::optional<QString> &language)
+{
+    emails_.bind([language](auto handlers) { return FirebaseDB::instance().emailsStream(language, std::move(handlers)); });
+}
+
+void EmailsController::updateLanguage(const QString &language)
+{
+    bind(language);
+}
+
+void EmailsController::nextLevel()
+{
+    bind(std::nullopt);
+}
+
+void EmailsController::changeFilter()
+{
+    showAll_ = !showAll_;
+    emit showAllChanged();
+}
+
+std::optional<EmailModel> EmailsController::getEmailById(const QString &emailId) const
+{
+    for (const EmailModel &e : emails_.value())
+        if (e.emailId == emailId)
+            return e;
+    return std::nullopt;
+}
+
+QVariant EmailsController::emailById(const QString &emailId) const
+{
+    const auto e = getEmailById(emailId);
+    return e ? QVariant(toVariant(*e)) : QVariant();
+}
+
+std::optional<EmailModel> EmailsController::nextUnansweredEmail(const QStringList &answeredEmails) const
+{
+    for (const EmailModel &e : emails_.value())
+        if (!answeredEmails.contains(e.emailId))
+            return e;
+    return std::nullopt;
+}
+
+QString EmailsController::nextUnansweredEmailId() const
+{
+    const auto e = nextUnansweredEmail(service<AnswersController>().answeredEmails());
+    return e ? e->emailId : QString();
+}
+
+} // namespace hw

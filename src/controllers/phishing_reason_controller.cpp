@@ -1,0 +1,51 @@
+#include "phishing_reason_controller.h"
+
+#include "data/firebase_db.h"
+#include "models/variant_conversions.h"
+
+namespace hw {
+
+PhishingReasonController::PhishingReasonController()
+    : reasons_(QStringLiteral("Failed to stream phishing reason"),
+               [this] {
+                   QList<QVariantMap> rows;
+                   for (const PhishingReason &r : reasons_.value())
+                       rows << toVariant(r);
+                   model_.replace(std::move(rows));
+                   emit phishingReasonsChanged();
+               }),
+      model_({"phishingReasonId", "name", "description", "example", "scope"})
+{
+}
+
+void PhishingReasonController::bindPhishingReasonStream()
+{
+    reasons_.bind([](auto handlers) { return FirebaseDB::instance().phishingReasonStream(std::move(handlers)); });
+}
+
+std::vector<PhishingReason> PhishingReasonController::getReasonsByScope(const QString &scope) const
+{
+    std::vector<PhishingReason> out;
+    for (const PhishingReason &r : reasons_.value())
+        if (r.scope == scope)
+            out.push_back(r);
+    return out;
+}
+
+QVariantList PhishingReasonController::reasonsByScope(const QString &scope) const
+{
+    QVariantList out;
+    for (const PhishingReason &r : getReasonsByScope(scope))
+        out << toVariant(r);
+    return out;
+}
+
+QVariantMap PhishingReasonController::reasonById(const QString &id) const
+{
+    for (const PhishingReason &r : reasons_.value())
+        if (r.phishingReasonId == id)
+            return toVariant(r);
+    return {};
+}
+
+} // namespace hw

@@ -1,0 +1,34 @@
+#include "phishing_type_controller.h"
+
+#include "data/firebase_db.h"
+#include "models/variant_conversions.h"
+
+namespace hw {
+
+PhishingTypeController::PhishingTypeController()
+    : types_(QStringLiteral("Failed to stream phishing type"),
+             [this] {
+                 QList<QVariantMap> rows;
+                 for (const PhishingType &t : types_.value())
+                     rows << toVariant(t);
+                 model_.replace(std::move(rows));
+                 emit phishingTypesChanged();
+             }),
+      model_({"phishingTypeId", "name", "description", "references"})
+{
+}
+
+void PhishingTypeController::bindPhishingTypeStream()
+{
+    types_.bind([](auto handlers) { return FirebaseDB::instance().phishingTypeStream(std::move(handlers)); });
+}
+
+QVariantMap PhishingTypeController::typeById(const QString &id) const
+{
+    for (const PhishingType &t : types_.value())
+        if (t.phishingTypeId == id)
+            return toVariant(t);
+    return {};
+}
+
+} // namespace hw

@@ -1,0 +1,182 @@
+#include "user_controller.h"
+
+#include "app/notice_queue.h"
+#include "controllers/score_levels.h"
+#include "core/service_registry.h"
+#include "data/firebase_db.h"
+#include "models/variant_conversions.h"
+
+#include <numeric>
+
+namespace hw {
+namespace {
+
+const Log log(QStringLiteral("user"));
+
+DocValue numbers(const std::vector<double> &values)
+{
+    DocList out;
+    for (double v : values)
+        out.emplace_back(v);
+    return DocValue(std::move(out));
+}
+
+// Plain values from a page become document values of the kinds the user document holds.
+DocValue fromVariant(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool: return DocValue(v.toBool());
+    case QMetaType::Int:
+    case QMetaType::LongLong: return DocValue(std::int64_t(v.toLongLong()));
+    case QMetaType::Double: return DocValue(v.toDouble());
+    case QMetaType::QVariantMap: {
+        DocMap m;
+        const QVariantMap map = v.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it)
+            m.insert(it.key(), fromVariant(it.value()));
+        return DocValue(std::move(m));
+    }
+    default: return v.isNull() ? DocValue() : DocValue(v.toString());
+    }
+}
+
+} // namespace
+
+UserController::UserController()
+    : users_(QStringLiteral("Failed to stream users"),
+             [this] {
+                 QList<QVariantMap> rows;
+                 for (const UserModel &u : users_.value())
+                     rows << toVariant(u);
+                 usersModel_.replace(std::move(rows));
+             }),
+      usersModel_({"uid", "email", "name", "organisation", "score", "level", "communitySharing",
+                   "organisationSharing"})
+{
+}
+
+QVariant UserController::currentUserData() const
+{
+    return currentUser_ ? QVariant(toVariant(*currentUser_)) : QVariant();
+}
+
+void UserController::bindUserStream(const QString &uid)
+{
+    log(QStringLiteral("Going to bind the current user stream"));
+    currentUserSubscription_ = FirebaseDB::instance().currentUserStream(
+        uid, {[this](UserModel user) {
+                  currentUser_ = std::move(user);
+                  emit currentUserChanged();
+              },
+              [](const std::exception &e) {
+                  log.error(QStringLiteral("Failed to stream the current user"), QString::fromUtf8(e.what()));
+              }});
+}
+
+void UserController::bindUsersStream()
+{
+    users_.bind([](auto handlers) { return FirebaseDB::instance().usersStream(std::move(handlers)); });
+}
+
+double UserController::calculateScore(const std::vector<double> &levelScores)
+{
+    if (levelScores.empty())
+        return 0.0;
+    if (levelScores.size() <= size_t(levelWindow))
+        return std::accumulate(levelScores.begin(), levelScores.end(), 0.0) / 10.0;
+    double sum = 0.0;
+    for (auto it = levelScores.rbegin(); it != levelScores.rbegin() + levelWindow; ++it)
+        sum += *it;
+    return sum / 10.0;
+}
+
+const UserModel &UserController::requireCurrentUser(const char *operation) const
+{
+    if (!currentUser_)
+        throw NullValueError(std::string(operation) + " needs the current user's document");
+    return *currentUser_;
+}
+
+bool UserController::updateUserScore(double score, const QDateTime &time)
+{
+    requireCurrentUser("updateUserScore");
+    UserModel &user = *currentUser_;
+    user.allLevelScores.push_back(score);
+    const double levelScore = calculateScore(user.allLevelScores);
+    const bool advance = user.allLevelScores.size() >= size_t(levelWindow) && levelScore >= advanceThreshold
+        && user.level < topLevel;
+    const QString when = DocDateTime{time, 0}.toIsoText();
+
+    double overall;
+    if (advance) {
+        user.level += 1;
+        FirebaseDB::instance().updateUser(user.uid, DocMap{{"allLevelScores", DocValue(DocList{})},
+                                                            {"level", user.level},
+                                                            {"score", 0.0},
+                                                            {"lastAnsweringTime", when}});
+        overall = double(user.level) * 25.0;
+    } else {
+        FirebaseDB::instance().updateUser(
+            user.uid, DocMap{{"allLevelScores", numbers(user.allLevelScores)}, {"score", levelScore}, {"lastAnsweringTime", when}});
+        overall = overallValue(user.level, levelScore);
+    }
+    if (user.tolvexSharing && sendUserScore)
+        sendUserScore(overall);
+    emit currentUserChanged();
+    return advance;
+}
+
+double UserController::getTolvexValue() const
+{
+    const UserModel &user = requireCurrentUser("getTolvexValue");
+    return overallValue(user.level, user.score);
+}
+
+void UserController::updateTheme(const QString &theme)
+{
+    FirebaseDB::instance().updateUser(requireCurrentUser("updateTheme").uid, DocMap{{"theme", theme}});
+}
+
+void UserController::updateLanguage(const QString &language)
+{
+    FirebaseDB::instance().updateUser(requireCurrentUser("updateLanguage").uid, DocMap{{"language", language}});
+}
+
+QString UserController::updateUser(const QVariantMap &fields)
+{
+    DocMap doc;
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        doc.insert(it.key(), fromVariant(it.value()));
+    return updateUser(doc);
+}
+
+QString UserController::updateUser(const DocMap &fields)
+{
+    try {
+        const QString uid = FirebaseDB::instance().updateUser(requireCurrentUser("updateUser").uid, fields);
+        service<NoticeQueue>().show(QStringLiteral("snackbar_success.title"), QStringLiteral("snackbar_success.user_update"));
+        return uid;
+    } catch (const std::exception &e) {
+        log.error(QStringLiteral("Failed to update the user"), QString::fromUtf8(e.what()));
+        service<NoticeQueue>().show(QStringLiteral("snackbar_failed.title"), QStringLiteral("snackbar_failed.user_update"));
+        return {};
+    }
+}
+
+void UserController::changeHightScoreFilter()
+{
+    showOrganisationBoard_ = !showOrganisationBoard_;
+    emit showOrganisationBoardChanged();
+}
+
+QString UserController::levelNameKey(int level)
+{
+    return scoreLevel(level).nameKey;
+}
+
+QColor UserController::levelColour(int level)
+{
+    return scoreLevel(level).colour;
+}
+
+} // namespace hw

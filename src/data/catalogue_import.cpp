@@ -1,0 +1,301 @@
+#include "catalogue_import.h"
+
+#include "core/debug_log.h"
+#include "core/number_text.h"
+#include "local_firestore_db.h"
+#include "models/doc_json.h"
+#include "models/document_reader.h"
+#include "models/email_model.h"
+#include "models/knowledge_models.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace hw {
+namespace {
+
+const Log log(QStringLiteral("catalogue"));
+
+const QString versionKey = QStringLiteral("catalogueVersion");
+
+// The collections a catalogue replaces, in the order they are stored, with the folder that
+// holds them and the field that names each document.
+struct Kind {
+    QString collection;
+    QString folder;
+    QString keyField;
+    std::function<void(const DocMap &)> read;
+};
+
+const std::array<Kind, 3> &kinds()
+{
+    static const std::array<Kind, 3> all{{
+        {QStringLiteral("emails"), QStringLiteral("emails"), QStringLiteral("emailId"),
+         [](const DocMap &m) { (void)EmailModel::fromMap(m); }},
+        {QStringLiteral("phishingTypes"), QStringLiteral("knowledge_base"), QStringLiteral("phishingTypeId"),
+         [](const DocMap &m) { (void)PhishingType::fromMap(m); }},
+        {QStringLiteral("phishingReasons"), QStringLiteral("knowledge_base"), QStringLiteral("phishingReasonId"),
+         [](const DocMap &m) { (void)PhishingReason::fromMap(m); }},
+    }};
+    return all;
+}
+
+const Kind *kindNamed(const QString &collection)
+{
+    for (const Kind &k : kinds())
+        if (k.collection == collection)
+            return &k;
+    return nullptr;
+}
+
+QString count(qsizetype n)
+{
+    return numberText(double(n), 0);
+}
+
+// The file as a JSON object; throws std::runtime_error with what is wrong.
+DocMap readObject(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot be read: " + file.errorString().toStdString());
+    const DocValue value = docjson::parse(file.readAll());
+    if (!value.isMap())
+        throw std::runtime_error("is not a JSON object");
+    return value.toMap();
+}
+
+class Loader {
+public:
+    explicit Loader(const QString &folder) : dir_(folder) {}
+
+    Catalogue load()
+    {
+        QString error;
+        if (auto version = readCatalogueVersion(dir_.path(), &error))
+            out_.version = *version;
+        else
+            fail(QStringLiteral("manifest.json"), error);
+
+        std::map<QString, std::vector<CatalogueDocument>> byCollection;
+        for (const QString &folder : {QStringLiteral("emails"), QStringLiteral("knowledge_base")}) {
+            if (!dir_.exists(folder)) {
+                fail(folder, QStringLiteral("the folder is missing"));
+                continue;
+            }
+            const QDir sub(dir_.filePath(folder));
+            for (const QString &name : sub.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+                loadFile(folder + u'/' + name, byCollection);
+        }
+        for (const Kind &k : kinds()) {
+            auto &docs = byCollection[k.collection];
+            if (docs.empty())
+                fail(k.folder, QStringLiteral("no %1 in the catalogue").arg(k.collection));
+            for (auto &d : docs)
+                out_.documents.push_back(std::move(d));
+        }
+        return std::move(out_);
+    }
+
+private:
+    void fail(const QString &file, const QString &message) { out_.errors.push_back({file, message}); }
+
+    void loadFile(const QString &file, std::map<QString, std::vector<CatalogueDocument>> &byCollection)
+    {
+        DocMap object;
+        try {
+            object = readObject(dir_.filePath(file));
+        } catch (const std::exception &e) {
+            fail(file, QString::fromUtf8(e.what()));
+            return;
+        }
+        const DocValue *kindValue = object.find(u"kind");
+        const QString kindName = kindValue && kindValue->isText() ? kindValue->toText() : QString();
+        const Kind *kind = kindNamed(kindName);
+        if (!kind || !file.startsWith(kind->folder + u'/')) {
+            fail(file, QStringLiteral("\"kind\" must name what the folder holds, found \"%1\"").arg(kindName));
+            return;
+        }
+        const DocValue *documents = object.find(u"documents");
+        if (!documents || !documents->isList()) {
+            fail(file, QStringLiteral("\"documents\" must be a list"));
+            return;
+        }
+        // An e-mail file is named after the language of its e-mails.
+        const QString language = kind->collection == u"emails" ? QFileInfo(file).completeBaseName() : QString();
+        qsizetype index = 0;
+        for (const DocValue &value : documents->toList()) {
+            ++index;
+            const QString where = QStringLiteral("document ") + count(index);
+            if (!value.isMap()) {
+                fail(file, where + QStringLiteral(" is not an object"));
+                continue;
+            }
+            const DocMap &doc = value.toMap();
+            QString key;
+            try {
+                kind->read(doc);
+                key = DocumentReader(doc).text(kind->keyField);
+            } catch (const DocumentError &e) {
+                fail(file, where + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+                continue;
+            }
+            if (key.isEmpty()) {
+                fail(file, where + QStringLiteral(" has no \"%1\"").arg(kind->keyField));
+                continue;
+            }
+            if (!language.isEmpty() && DocumentReader(doc).text(u"language") != language) {
+                fail(file, QStringLiteral("%1 (%2) is not in the file's language \"%3\"").arg(where, key, language));
+                continue;
+            }
+            const QString seenIn = firstFile_.value(kind->collection + u'/' + key);
+            if (!seenIn.isEmpty()) {
+                fail(file, QStringLiteral("%1: \"%2\" is already used in %3").arg(where, key, seenIn));
+                continue;
+            }
+            firstFile_.insert(kind->collection + u'/' + key, file);
+            byCollection[kind->collection].push_back({kind->collection, key, doc});
+        }
+    }
+
+    QDir dir_;
+    Catalogue out_;
+    QHash<QString, QString> firstFile_;
+};
+
+CatalogueChanges changesIn(LocalFirestoreDB &store, const Kind &kind, const Catalogue &catalogue)
+{
+    CatalogueChanges changes{kind.collection, {}, {}, {}, 0};
+    QHash<QString, DocMap> stored;
+    for (auto &[key, body] : store.documents(kind.collection))
+        stored.insert(key, std::move(body));
+    for (const CatalogueDocument &d : catalogue.documents) {
+        if (d.collection != kind.collection)
+            continue;
+        auto it = stored.find(d.key);
+        if (it == stored.end())
+            changes.added << d.key;
+        else if (!(*it == d.body))
+            changes.changed << d.key;
+        else
+            ++changes.unchanged;
+        if (it != stored.end())
+            stored.erase(it);
+    }
+    changes.removed = stored.keys();
+    changes.removed.sort();
+    return changes;
+}
+
+} // namespace
+
+QString bundledCatalogueFolder()
+{
+    return QStringLiteral(":/hookwarden/catalogue");
+}
+
+qsizetype Catalogue::count(const QString &collection) const
+{
+    return qsizetype(std::count_if(documents.begin(), documents.end(),
+                                   [&](const CatalogueDocument &d) { return d.collection == collection; }));
+}
+
+Catalogue loadCatalogue(const QString &folder)
+{
+    return Loader(folder).load();
+}
+
+std::optional<std::int64_t> readCatalogueVersion(const QString &folder, QString *error)
+{
+    try {
+        const DocMap manifest = readObject(QDir(folder).filePath(QStringLiteral("manifest.json")));
+        const DocValue *kind = manifest.find(u"kind");
+        if (!kind || !kind->isText() || kind->toText() != u"catalogue")
+            throw std::runtime_error("\"kind\" must be \"catalogue\"");
+        const DocValue *version = manifest.find(u"version");
+        if (!version || !version->isInt() || version->toInt() < 1)
+            throw std::runtime_error("\"version\" must be a whole number from 1");
+        return version->toInt();
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+}
+
+ImportReport importCatalogue(LocalFirestoreDB &store, const Catalogue &catalogue, const ImportOptions &options)
+{
+    ImportReport report;
+    report.catalogueVersion = catalogue.version;
+    if (auto stored = store.meta(versionKey)) {
+        bool ok = false;
+        const qlonglong v = stored->toLongLong(&ok);
+        if (ok)
+            report.storeVersion = v;
+    }
+    if (!catalogue.isValid()) {
+        report.outcome = ImportReport::Outcome::Invalid;
+        return report;
+    }
+    if (!options.force && report.storeVersion && *report.storeVersion >= catalogue.version) {
+        report.outcome = ImportReport::Outcome::UpToDate;
+        return report;
+    }
+    for (const Kind &k : kinds())
+        report.changes.push_back(changesIn(store, k, catalogue));
+    if (options.dryRun) {
+        report.outcome = ImportReport::Outcome::WouldImport;
+        return report;
+    }
+
+    // Replacing whole collections, rather than patching them, makes the store order of
+    // the knowledge base the order of the files.
+    WriteBatch batch;
+    for (const Kind &k : kinds())
+        batch.clearCollection(k.collection);
+    for (const CatalogueDocument &d : catalogue.documents)
+        batch.put(d.collection, d.key, d.body);
+    batch.setMeta(versionKey, count(qsizetype(catalogue.version)));
+    store.apply(batch, options.progress);
+    report.outcome = ImportReport::Outcome::Imported;
+    return report;
+}
+
+void seedFromCatalogue(LocalFirestoreDB &store, const QString &folder)
+{
+    try {
+        QString error;
+        const auto version = readCatalogueVersion(folder, &error);
+        if (!version) {
+            log(QStringLiteral("No catalogue to import from %1: manifest.json %2").arg(folder, error));
+            return;
+        }
+        // The quick look first: a store that is up to date costs one read at start-up.
+        const auto stored = store.meta(versionKey);
+        if (stored && stored->toLongLong() >= *version)
+            return;
+        const Catalogue catalogue = loadCatalogue(folder);
+        if (!catalogue.isValid()) {
+            log(QStringLiteral("The catalogue in %1 has errors; the store keeps what it holds").arg(folder));
+            for (const CatalogueFileError &e : catalogue.errors)
+                log(e.file + QStringLiteral(": ") + e.message);
+            return;
+        }
+        const ImportReport report = importCatalogue(store, catalogue);
+        if (report.outcome == ImportReport::Outcome::Imported)
+            log(QStringLiteral("Imported catalogue version %1: %2 e-mails, %3 phishing types, %4 phishing reasons")
+                    .arg(count(qsizetype(catalogue.version)), count(catalogue.count(QStringLiteral("emails"))),
+                         count(catalogue.count(QStringLiteral("phishingTypes"))),
+                         count(catalogue.count(QStringLiteral("phishingReasons")))));
+    } catch (const std::exception &e) {
+        log.error(QStringLiteral("Failed to import the catalogue"), QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace hw

@@ -1,0 +1,347 @@
+#include "local_firestore_db.h"
+
+#include "core/debug_log.h"
+#include "live_query.h"
+#include "local_queries.h"
+#include "models/doc_json.h"
+#include "models/feedback_record.h"
+
+namespace hw {
+namespace {
+
+const Log log(QStringLiteral("store"));
+
+const QString users = QStringLiteral("users");
+const QString answers = QStringLiteral("answers");
+const QString emails = QStringLiteral("emails");
+const QString feedbacks = QStringLiteral("feedbacks");
+const QString phishingTypes = QStringLiteral("phishingTypes");
+const QString phishingReasons = QStringLiteral("phishingReasons");
+
+// Each list query selects id, version and, when ?1 is true, the body; its order is the
+// order of an index, so SQLite never sorts.
+const char *const usersSql =
+    "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE user_listed "
+    "ORDER BY user_level DESC, user_score DESC, key DESC";
+const char *const answersSql =
+    "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE answer_user = ?2 AND answer_level = ?3 "
+    "ORDER BY id";
+const char *const emailsSql =
+    "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE email_language = ?2 "
+    "ORDER BY email_order DESC, key DESC";
+const char *const storeOrderSql =
+    "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE collection = ?2 ORDER BY id";
+
+const char *const upsertSql =
+    "INSERT INTO documents (collection, key, body) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (collection, key) DO UPDATE SET body = excluded.body, version = version + 1";
+
+QString docName(const QString &collection, const QString &key)
+{
+    return collection + u'/' + key;
+}
+
+DocMap parseDocument(QByteArrayView body, const QString &name)
+{
+    try {
+        DocValue value = docjson::parse(body);
+        if (value.isMap())
+            return value.toMap();
+    } catch (const JsonError &e) {
+        throw StoreError(QStringLiteral("%1 is not valid JSON: %2").arg(name, QString::fromUtf8(e.what())));
+    }
+    throw StoreError(QStringLiteral("%1 is not a document").arg(name));
+}
+
+// The failure with what was being done in front of SQLite's own words.
+[[noreturn]] void rethrowAs(const QString &what, const SqliteError &e)
+{
+    throw SqliteError(e.code(), what + QStringLiteral(": ") + e.text());
+}
+
+} // namespace
+
+void WriteBatch::clearCollection(const QString &collection)
+{
+    ops_.push_back(Op{Op::Kind::Clear, collection, {}, {}});
+}
+
+void WriteBatch::put(const QString &collection, const QString &key, DocMap body)
+{
+    ops_.push_back(Op{Op::Kind::Put, collection, key, std::move(body)});
+}
+
+void WriteBatch::setMeta(const QString &key, const QString &value)
+{
+    ops_.push_back(Op{Op::Kind::Meta, key, value, {}});
+}
+
+LocalFirestoreDB::LocalFirestoreDB(const QString &path)
+    : db_(openStoreFile(path, opening_)), rows_(std::make_unique<StoredRows>(*db_)),
+      hub_(std::make_unique<LiveQueryHub>())
+{
+    if (opening_.outcome == StoreOpening::Outcome::Reset)
+        log(QStringLiteral("The store %1 could not be used (%2); it was moved to %3 and a fresh store was made")
+                .arg(path, opening_.problem, opening_.movedTo));
+}
+
+LocalFirestoreDB::~LocalFirestoreDB() = default;
+
+QString LocalFirestoreDB::path() const
+{
+    return db_->path();
+}
+
+qsizetype LocalFirestoreDB::liveQueryCount() const
+{
+    return hub_->liveCount();
+}
+
+// The part of its collection a document is in, as live queries are scoped: a user by uid,
+// an answer by player, an e-mail by language. None when no query of that kind lists it.
+std::optional<QString> LocalFirestoreDB::partOf(const QString &collection, const QString &key)
+{
+    const char *sql = collection == answers ? "SELECT answer_user FROM documents WHERE collection = ?1 AND key = ?2"
+        : collection == emails              ? "SELECT email_language FROM documents WHERE collection = ?1 AND key = ?2"
+                                            : nullptr;
+    if (!sql)
+        return std::nullopt;
+    StatementUse s = db_->use(sql);
+    s->bind(1, collection).bind(2, key);
+    if (!s->step() || s->isNull(0))
+        return std::nullopt;
+    return s->text(0);
+}
+
+void LocalFirestoreDB::write(const QString &collection, const QString &key, const QByteArray &json, const QString &what)
+{
+    const bool partitioned = collection == answers || collection == emails;
+    QStringList parts;
+    try {
+        Transaction t(*db_, Transaction::Kind::Write);
+        const auto before = partitioned ? partOf(collection, key) : std::nullopt;
+        {
+            StatementUse s = db_->use(upsertSql);
+            s->bind(1, collection).bind(2, key).bind(3, QByteArrayView(json)).run();
+        }
+        const auto after = partitioned ? partOf(collection, key) : std::nullopt;
+        t.commit();
+        for (const auto &p : {before, after})
+            if (p && !parts.contains(*p))
+                parts << *p;
+    } catch (const SqliteError &e) {
+        rethrowAs(what, e);
+    }
+    if (collection == users)
+        hub_->changed({collection, {key}});
+    else if (!partitioned)
+        hub_->changed({collection, {}});
+    else if (!parts.isEmpty()) // listed by no query before or after: nothing to re-run
+        hub_->changed({collection, parts});
+}
+
+QCoro::Task<QString> LocalFirestoreDB::createUser(QString uid, UserModel user)
+{
+    try {
+        write(users, uid, docjson::serialize(DocValue(user.toMap())), QStringLiteral("Cannot create ") + docName(users, uid));
+    } catch (const StoreError &e) {
+        log(e.text());
+        throw;
+    }
+    co_return uid;
+}
+
+QCoro::Task<QString> LocalFirestoreDB::deleteUser(QString uid)
+{
+    try {
+        StatementUse s = db_->use("DELETE FROM documents WHERE collection = ?1 AND key = ?2");
+        s->bind(1, users).bind(2, uid).run();
+    } catch (const SqliteError &e) {
+        const QString what = QStringLiteral("Cannot delete ") + docName(users, uid) + QStringLiteral(": ") + e.text();
+        log(what);
+        throw SqliteError(e.code(), what);
+    }
+    hub_->changed({users, {uid}});
+    co_return uid;
+}
+
+Subscription LocalFirestoreDB::currentUserStream(const QString &uid, UserCallback onNewUser,
+                                                 StreamHandlers<UserModel> handlers)
+{
+    return hub_->add({users, uid},
+                     std::make_shared<UserDocumentQuery>(*rows_, log, uid, std::move(onNewUser), std::move(handlers)));
+}
+
+Subscription LocalFirestoreDB::usersStream(StreamHandlers<std::vector<UserModel>> handlers)
+{
+    return hub_->add({users, std::nullopt},
+                     std::make_shared<ListQuery<UserModel>>(*rows_, log, usersSql, nullptr, Unreadable::FailDelivery,
+                                                            std::move(handlers)));
+}
+
+Subscription LocalFirestoreDB::answersStream(const QString &uid, std::int64_t level,
+                                             StreamHandlers<std::vector<AnswerModel>> handlers)
+{
+    auto bind = [uid, level](Statement &s) { s.bind(2, uid).bind(3, level); };
+    return hub_->add({answers, uid},
+                     std::make_shared<ListQuery<AnswerModel>>(*rows_, log, answersSql, bind, Unreadable::FailDelivery,
+                                                              std::move(handlers)));
+}
+
+Subscription LocalFirestoreDB::emailsStream(const QString &language, StreamHandlers<std::vector<EmailModel>> handlers)
+{
+    auto bind = [language](Statement &s) { s.bind(2, language); };
+    return hub_->add({emails, language},
+                     std::make_shared<ListQuery<EmailModel>>(*rows_, log, emailsSql, bind, Unreadable::LeaveOut,
+                                                             std::move(handlers)));
+}
+
+Subscription LocalFirestoreDB::phishingReasonStream(StreamHandlers<std::vector<PhishingReason>> handlers)
+{
+    auto bind = [](Statement &s) { s.bind(2, phishingReasons); };
+    return hub_->add({phishingReasons, std::nullopt},
+                     std::make_shared<ListQuery<PhishingReason>>(*rows_, log, storeOrderSql, bind,
+                                                                 Unreadable::FailDelivery, std::move(handlers)));
+}
+
+Subscription LocalFirestoreDB::phishingTypeStream(StreamHandlers<std::vector<PhishingType>> handlers)
+{
+    auto bind = [](Statement &s) { s.bind(2, phishingTypes); };
+    return hub_->add({phishingTypes, std::nullopt},
+                     std::make_shared<ListQuery<PhishingType>>(*rows_, log, storeOrderSql, bind,
+                                                               Unreadable::FailDelivery, std::move(handlers)));
+}
+
+std::optional<QString> LocalFirestoreDB::sendFeedback(const QString &feedbackId, const QString &content)
+{
+    try {
+        const DocMap record = feedbackRecord(feedbackId, content, DocDateTime::now());
+        write(feedbacks, feedbackId, docjson::serialize(DocValue(record)),
+              QStringLiteral("Cannot send ") + docName(feedbacks, feedbackId));
+        return feedbackId;
+    } catch (const StoreError &e) {
+        log(e.text());
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> LocalFirestoreDB::submitAnAnswer(const AnswerModel &answer)
+{
+    try {
+        write(answers, answer.answerId, docjson::serialize(DocValue(answer.toMap())),
+              QStringLiteral("Cannot submit ") + docName(answers, answer.answerId));
+        return answer.answerId;
+    } catch (const StoreError &e) {
+        log(e.text());
+        return std::nullopt;
+    }
+}
+
+QString LocalFirestoreDB::updateUser(const QString &uid, const DocMap &fields)
+{
+    const QString name = docName(users, uid);
+    try {
+        try {
+            Transaction t(*db_, Transaction::Kind::Write);
+            std::int64_t id = 0;
+            DocMap doc;
+            {
+                StatementUse s = db_->use("SELECT id, body FROM documents WHERE collection = ?1 AND key = ?2");
+                s->bind(1, users).bind(2, uid);
+                if (!s->step())
+                    throw StoreError(QStringLiteral("Cannot update %1: the document does not exist").arg(name));
+                id = s->integer(0);
+                doc = parseDocument(s->bytes(1), name);
+            }
+            for (const auto &[key, value] : fields.entries())
+                doc.insert(key, value);
+            StatementUse s = db_->use("UPDATE documents SET body = ?2, version = version + 1 WHERE id = ?1");
+            s->bind(1, id).bind(2, QByteArrayView(docjson::serialize(DocValue(doc)))).run();
+            t.commit();
+        } catch (const SqliteError &e) {
+            rethrowAs(QStringLiteral("Cannot update ") + name, e);
+        }
+    } catch (const StoreError &e) {
+        log(e.text());
+        throw;
+    }
+    hub_->changed({users, {uid}});
+    return uid;
+}
+
+std::optional<DocMap> LocalFirestoreDB::document(const QString &collection, const QString &key)
+{
+    StatementUse s = db_->use("SELECT body FROM documents WHERE collection = ?1 AND key = ?2");
+    s->bind(1, collection).bind(2, key);
+    if (!s->step())
+        return std::nullopt;
+    return parseDocument(s->bytes(0), docName(collection, key));
+}
+
+std::vector<std::pair<QString, DocMap>> LocalFirestoreDB::documents(const QString &collection)
+{
+    std::vector<std::pair<QString, DocMap>> out;
+    StatementUse s = db_->use("SELECT key, body FROM documents WHERE collection = ?1 ORDER BY id");
+    s->bind(1, collection);
+    while (s->step()) {
+        const QString key = s->text(0);
+        out.emplace_back(key, parseDocument(s->bytes(1), docName(collection, key)));
+    }
+    return out;
+}
+
+void LocalFirestoreDB::put(const QString &collection, const QString &key, const DocMap &body)
+{
+    write(collection, key, docjson::serialize(DocValue(body)), QStringLiteral("Cannot write ") + docName(collection, key));
+}
+
+void LocalFirestoreDB::apply(const WriteBatch &batch, const std::function<void(qsizetype, qsizetype)> &progress)
+{
+    QStringList touched;
+    try {
+        Transaction t(*db_, Transaction::Kind::Write);
+        const qsizetype total = batch.size();
+        qsizetype done = 0;
+        for (const WriteBatch::Op &op : batch.ops_) {
+            switch (op.kind) {
+            case WriteBatch::Op::Kind::Clear: {
+                StatementUse s = db_->use("DELETE FROM documents WHERE collection = ?1");
+                s->bind(1, op.collection).run();
+                break;
+            }
+            case WriteBatch::Op::Kind::Put: {
+                StatementUse s = db_->use(upsertSql);
+                s->bind(1, op.collection).bind(2, op.key).bind(3, QByteArrayView(docjson::serialize(DocValue(op.body))));
+                s->run();
+                break;
+            }
+            case WriteBatch::Op::Kind::Meta: {
+                StatementUse s = db_->use(
+                    "INSERT INTO meta (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+                s->bind(1, op.collection).bind(2, op.key).run();
+                break;
+            }
+            }
+            if (op.kind != WriteBatch::Op::Kind::Meta && !touched.contains(op.collection))
+                touched << op.collection;
+            if (progress)
+                progress(++done, total);
+        }
+        t.commit();
+    } catch (const SqliteError &e) {
+        rethrowAs(QStringLiteral("Cannot apply a batch of writes"), e);
+    }
+    for (const QString &collection : touched)
+        hub_->changed({collection, {}});
+}
+
+std::optional<QString> LocalFirestoreDB::meta(const QString &key)
+{
+    StatementUse s = db_->use("SELECT value FROM meta WHERE key = ?1");
+    s->bind(1, key);
+    if (!s->step() || s->isNull(0))
+        return std::nullopt;
+    return s->text(0);
+}
+
+} // namespace hw

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "firestore_adapter.h"
+#include "store_file.h"
+
+#include <functional>
+#include <memory>
+
+namespace hw {
+
+class LiveQueryHub;
+class StoredRows;
+
+// Writes the game itself never makes (the catalogue, an operator's corrections) that must
+// land together or not at all.
+class WriteBatch {
+public:
+    // Removes every document of the collection; puts that follow in the batch come after.
+    void clearCollection(const QString &collection);
+    void put(const QString &collection, const QString &key, DocMap body);
+    void setMeta(const QString &key, const QString &value);
+    [[nodiscard]] qsizetype size() const { return qsizetype(ops_.size()); }
+
+private:
+    friend class LocalFirestoreDB;
+    struct Op {
+        enum class Kind { Clear, Put, Meta } kind;
+        QString collection; // or the meta key
+        QString key;        // or the meta value
+        DocMap body;
+    };
+    std::vector<Op> ops_;
+};
+
+// The embedded document store: one SQLite file in the application's data folder. Every
+// query is live, deliveries arrive on the event loop after the call that subscribes, and
+// a write is committed before the call that makes it returns.
+class LocalFirestoreDB final : public FirestoreAdapter {
+public:
+    // Opens or creates the store; an unusable file is moved aside first (see opening()).
+    // Throws StoreError when no store can be opened at path.
+    explicit LocalFirestoreDB(const QString &path);
+    ~LocalFirestoreDB() override;
+
+    [[nodiscard]] const StoreOpening &opening() const { return opening_; }
+    [[nodiscard]] QString path() const;
+
+    QCoro::Task<QString> createUser(QString uid, UserModel user) override;
+    QCoro::Task<QString> deleteUser(QString uid) override;
+    Subscription currentUserStream(const QString &uid, UserCallback onNewUser,
+                                   StreamHandlers<UserModel> handlers) override;
+    Subscription usersStream(StreamHandlers<std::vector<UserModel>> handlers) override;
+    Subscription answersStream(const QString &uid, std::int64_t level,
+                               StreamHandlers<std::vector<AnswerModel>> handlers) override;
+    Subscription emailsStream(const QString &language, StreamHandlers<std::vector<EmailModel>> handlers) override;
+    Subscription phishingReasonStream(StreamHandlers<std::vector<PhishingReason>> handlers) override;
+    Subscription phishingTypeStream(StreamHandlers<std::vector<PhishingType>> handlers) override;
+    std::optional<QString> sendFeedback(const QString &feedbackId, const QString &content) override;
+    std::optional<QString> submitAnAnswer(const AnswerModel &answer) override;
+    QString updateUser(const QString &uid, const DocMap &fields) override;
+
+    // Maintenance: the catalogue import, tools and tests. The game's controllers go
+    // through the operations above. All of these throw StoreError on failure.
+
+    // The stored document, or none; a body that is not a JSON object is an error.
+    std::optional<DocMap> document(const QString &collection, const QString &key);
+    // Every document of the collection as key and body, in store order.
+    std::vector<std::pair<QString, DocMap>> documents(const QString &collection);
+    // Writes the whole document, replacing any under the key.
+    void put(const QString &collection, const QString &key, const DocMap &body);
+    // Applies the batch in one transaction; progress hears (done, total) as it goes.
+    void apply(const WriteBatch &batch, const std::function<void(qsizetype, qsizetype)> &progress = {});
+    std::optional<QString> meta(const QString &key);
+    // Live queries subscribed now.
+    [[nodiscard]] qsizetype liveQueryCount() const;
+    // The raw connection, for SQL of a tool's or test's own.
+    SqliteConnection &connection() { return *db_; }
+
+private:
+    void write(const QString &collection, const QString &key, const QByteArray &json, const QString &what);
+    std::optional<QString> partOf(const QString &collection, const QString &key);
+
+    StoreOpening opening_;
+    std::unique_ptr<SqliteConnection> db_;
+    std::unique_ptr<StoredRows> rows_;
+    // Declared last: destroyed first, so no live query outlives the connection.
+    std::unique_ptr<LiveQueryHub> hub_;
+};
+
+} // namespace hw

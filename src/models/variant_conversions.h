@@ -1,0 +1,21 @@
+#pragma once
+
+#include "answer_model.h"
+#include "email_model.h"
+#include "knowledge_models.h"
+#include "user_model.h"
+
+#include <QVariantMap>
+
+namespace hw {
+
+// Documents as the QML pages read them: plain maps of the records' fields, absent values
+// as undefined.
+QVariantMap toVariant(const From &from);
+QVariantMap toVariant(const EmailModel &email);
+QVariantMap toVariant(const AnswerModel &answer);
+QVariantMap toVariant(const UserModel &user);
+QVariantMap toVariant(const PhishingReason &reason);
+QVariantMap toVariant(const PhishingType &type);
+
+} // namespace hw

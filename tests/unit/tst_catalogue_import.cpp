@@ -1,0 +1,268 @@
+// Reading the bundled catalogue and bringing a store up to it.
+#include "catalogue_fixture.h"
+#include "core/debug_log.h"
+#include "data/catalogue_import.h"
+#include "data/local_firestore_db.h"
+#include "store_test_support.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace hw;
+using namespace hw::testing;
+
+namespace {
+
+QStringList keysOf(const Catalogue &c, const QString &collection)
+{
+    QStringList out;
+    for (const CatalogueDocument &d : c.documents)
+        if (d.collection == collection)
+            out << d.key;
+    return out;
+}
+
+QStringList storedKeys(LocalFirestoreDB &db, const QString &collection)
+{
+    QStringList out;
+    for (const auto &[key, body] : db.documents(collection))
+        out << key;
+    return out;
+}
+
+// Changes the folder of a standard catalogue into a broken one.
+using Break = std::function<void(const CatalogueFolder &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Break)
+
+class TestCatalogueImport : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsDocumentsInFileOrder()
+    {
+        CatalogueFolder folder;
+        folder.writeStandard(3);
+        const Catalogue c = loadCatalogue(folder.path());
+        QVERIFY(c.isValid());
+        QCOMPARE(c.version, 3);
+        QCOMPARE(keysOf(c, "emails"), (QStringList{"en-1", "en-2", "fr-1"}));
+        QCOMPARE(keysOf(c, "phishingTypes"), (QStringList{"t-b", "t-a"}));
+        QCOMPARE(c.count("phishingReasons"), 1);
+    }
+
+    void reportsWhatIsWrongFileByFile_data()
+    {
+        QTest::addColumn<Break>("breakIt");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("says");
+
+        auto writeEn = [](DocList docs) {
+            return Break([docs](const CatalogueFolder &f) { f.writeKind("emails/en.json", "emails", docs); });
+        };
+        const DocMap ok = catalogueEmail("en-1", "en", "2026-01-01T00:00:00.000Z");
+        DocMap badZones = catalogueEmail("en-2", "en", "2026-01-01T00:00:00.000Z");
+        badZones.insert("problemZones", DocList{1});
+        DocMap noId = ok;
+        noId.remove(u"emailId");
+
+        QTest::newRow("no manifest") << Break([](const CatalogueFolder &f) { f.remove("manifest.json"); })
+                                     << "manifest.json" << "cannot be read";
+        QTest::newRow("version as text")
+            << Break([](const CatalogueFolder &f) { f.writeRaw("manifest.json", R"({"kind":"catalogue","version":"2"})"); })
+            << "manifest.json" << "version";
+        QTest::newRow("not JSON") << Break([](const CatalogueFolder &f) { f.writeRaw("emails/en.json", "{oops"); })
+                                  << "emails/en.json" << "invalid JSON";
+        QTest::newRow("kind of another folder")
+            << Break([](const CatalogueFolder &f) { f.writeKind("emails/en.json", "phishingTypes", {}); })
+            << "emails/en.json" << "kind";
+        QTest::newRow("documents not a list")
+            << Break([](const CatalogueFolder &f) { f.writeRaw("emails/en.json", R"({"kind":"emails","documents":{}})"); })
+            << "emails/en.json" << "must be a list";
+        QTest::newRow("document not an object") << writeEn({ok, 5}) << "emails/en.json" << "document 2 is not an object";
+        QTest::newRow("e-mail the game cannot read") << writeEn({ok, badZones}) << "emails/en.json" << "problemZones";
+        QTest::newRow("e-mail without identifier") << writeEn({noId}) << "emails/en.json" << "emailId";
+        QTest::newRow("identifier used twice") << writeEn({ok, ok}) << "emails/en.json" << "already used in emails/en.json";
+        QTest::newRow("e-mail in another language")
+            << writeEn({catalogueEmail("fr-9", "fr", "2026-01-01T00:00:00.000Z")}) << "emails/en.json" << "language";
+        QTest::newRow("no reasons at all")
+            << Break([](const CatalogueFolder &f) { f.remove("knowledge_base/phishing_reasons.json"); })
+            << "knowledge_base" << "phishingReasons";
+    }
+
+    void reportsWhatIsWrongFileByFile()
+    {
+        QFETCH(Break, breakIt);
+        QFETCH(QString, file);
+        QFETCH(QString, says);
+
+        CatalogueFolder folder;
+        folder.writeStandard();
+        breakIt(folder);
+        const Catalogue c = loadCatalogue(folder.path());
+        QVERIFY(!c.isValid());
+        QStringList found;
+        for (const CatalogueFileError &e : c.errors)
+            found << e.file + ": " + e.message;
+        QVERIFY2(std::any_of(c.errors.begin(), c.errors.end(),
+                             [&](const CatalogueFileError &e) { return e.file == file && e.message.contains(says); }),
+                 qPrintable(found.join('\n')));
+    }
+
+    void firstImportLeavesPlayersAlone()
+    {
+        CatalogueFolder folder;
+        folder.writeStandard();
+        QTemporaryDir dir;
+        LocalFirestoreDB db(dir.filePath("store.sqlite"));
+        db.put("users", "p1", userDoc("p1", 1, 50.0));
+        QVERIFY(db.submitAnAnswer(answer("a1", "p1", 1)));
+
+        const ImportReport report = importCatalogue(db, loadCatalogue(folder.path()));
+        QCOMPARE(report.outcome, ImportReport::Outcome::Imported);
+        QCOMPARE(report.storeVersion, std::nullopt);
+        QCOMPARE(report.changes.front().added, (QStringList{"en-1", "en-2", "fr-1"}));
+        QCOMPARE(storedKeys(db, "phishingTypes"), (QStringList{"t-b", "t-a"})); // store order: the file's
+        QCOMPARE(db.meta("catalogueVersion"), std::optional<QString>("1"));
+        QCOMPARE(db.document("users", "p1"), std::optional<DocMap>(userDoc("p1", 1, 50.0)));
+        QVERIFY(db.document("answers", "a1"));
+    }
+
+    void sameVersionAgainChangesNothing()
+    {
+        CatalogueFolder folder;
+        folder.writeStandard();
+        QTemporaryDir dir;
+        LocalFirestoreDB db(dir.filePath("store.sqlite"));
+        const Catalogue c = loadCatalogue(folder.path());
+        QCOMPARE(importCatalogue(db, c).outcome, ImportReport::Outcome::Imported);
+        const QString rows = db.connection().scalar("SELECT group_concat(id || ':' || version) FROM documents");
+
+        QCOMPARE(importCatalogue(db, c).outcome, ImportReport::Outcome::UpToDate);
+        QCOMPARE(db.connection().scalar("SELECT group_concat(id || ':' || version) FROM documents"), rows);
+    }
+
+    void newerVersionReplacesTheCatalogueOnly()
+    {
+        CatalogueFolder folder;
+        folder.writeStandard(1);
+        QTemporaryDir dir;
+        LocalFirestoreDB db(dir.filePath("store.sqlite"));
+        QCOMPARE(importCatalogue(db, loadCatalogue(folder.path())).outcome, ImportReport::Outcome::Imported);
+        db.put("users", "p1", userDoc("p1", 2, 80.0));
+        QVERIFY(db.submitAnAnswer(answer("a1", "p1", 2)));
+        QVERIFY(db.sendFeedback("fb1", "More e-mails please"));
+        const auto feedback = db.document("feedbacks", "fb1");
+
+        Deliveries<std::vector<EmailModel>> en;
+        Subscription s = db.emailsStream("en", en.handlers());
+        QVERIFY(en.waitFor(1));
+
+        // Version 2: en-1 withdrawn, en-2 reworded, en-3 new, the types in a new order.
+        folder.setVersion(2);
+        folder.writeKind("emails/en.json", "emails",
+                         {catalogueEmail("en-2", "en", "2026-02-01T00:00:00.000Z", "Reworded"),
+                          catalogueEmail("en-3", "en", "2026-03-01T00:00:00.000Z")});
+        folder.writeKind("knowledge_base/phishing_types.json", "phishingTypes",
+                         {DocMap{{"phishingTypeId", "t-a"}, {"name", "A"}, {"description", "a"}, {"references", DocList{}}},
+                          DocMap{{"phishingTypeId", "t-b"}, {"name", "B"}, {"description", "b"}, {"references", DocList{}}}});
+        const Catalogue v2 = loadCatalogue(folder.path());
+
+        const ImportReport dry = importCatalogue(db, v2, ImportOptions{true, false, {}});
+        QCOMPARE(dry.outcome, ImportReport::Outcome::WouldImport);
+        QCOMPARE(dry.storeVersion, std::optional<std::int64_t>(1));
+        const CatalogueChanges &emails = dry.changes.front();
+        QCOMPARE(emails.added, QStringList{"en-3"});
+        QCOMPARE(emails.changed, QStringList{"en-2"});
+        QCOMPARE(emails.removed, QStringList{"en-1"});
+        QCOMPARE(emails.unchanged, 1); // fr-1
+        QVERIFY(db.document("emails", "en-1")); // a dry run writes nothing
+        QCOMPARE(db.meta("catalogueVersion"), std::optional<QString>("1"));
+
+        QList<std::pair<qsizetype, qsizetype>> progress;
+        const ImportReport real = importCatalogue(db, v2, ImportOptions{false, false, [&](qsizetype done, qsizetype total) {
+                                                                          progress.append({done, total});
+                                                                      }});
+        QCOMPARE(real.outcome, ImportReport::Outcome::Imported);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.back().first, progress.back().second);
+        QCOMPARE(storedKeys(db, "emails"), (QStringList{"en-2", "en-3", "fr-1"}));
+        QCOMPARE(storedKeys(db, "phishingTypes"), (QStringList{"t-a", "t-b"}));
+        QCOMPARE(db.document("users", "p1"), std::optional<DocMap>(userDoc("p1", 2, 80.0)));
+        QCOMPARE(db.document("answers", "a1"), std::optional<DocMap>(answer("a1", "p1", 2).toMap()));
+        QCOMPARE(db.document("feedbacks", "fb1"), feedback);
+
+        QVERIFY(en.waitFor(2)); // the open mailbox follows
+        QCOMPARE(idsOf(en.last(), &EmailModel::emailId), (QStringList{"en-3", "en-2"}));
+        QCOMPARE(en.last()[1].subject, std::optional<QString>("Reworded"));
+    }
+
+    void olderOrBrokenCatalogueIsNotTaken()
+    {
+        CatalogueFolder folder;
+        folder.writeStandard(5);
+        QTemporaryDir dir;
+        LocalFirestoreDB db(dir.filePath("store.sqlite"));
+        QCOMPARE(importCatalogue(db, loadCatalogue(folder.path())).outcome, ImportReport::Outcome::Imported);
+
+        folder.setVersion(4);
+        folder.writeKind("emails/fr.json", "emails", {});
+        const Catalogue older = loadCatalogue(folder.path());
+        QCOMPARE(importCatalogue(db, older).outcome, ImportReport::Outcome::UpToDate);
+        QVERIFY(db.document("emails", "fr-1"));
+
+        folder.setVersion(6);
+        folder.writeRaw("emails/en.json", "{oops");
+        QCOMPARE(importCatalogue(db, loadCatalogue(folder.path())).outcome, ImportReport::Outcome::Invalid);
+        QCOMPARE(storedKeys(db, "emails"), (QStringList{"en-1", "en-2", "fr-1"}));
+        QCOMPARE(db.meta("catalogueVersion"), std::optional<QString>("5"));
+
+        // An operator may go back to an older catalogue on purpose.
+        QCOMPARE(importCatalogue(db, older, ImportOptions{false, true, {}}).outcome, ImportReport::Outcome::Imported);
+        QCOMPARE(storedKeys(db, "emails"), (QStringList{"en-1", "en-2"}));
+    }
+
+    void seedingLogsAndNeverThrows()
+    {
+        CatalogueFolder folder;
+        folder.writeStandard(1);
+        QTemporaryDir dir;
+        LocalFirestoreDB db(dir.filePath("store.sqlite"));
+        {
+            LogCapture log;
+            seedFromCatalogue(db, folder.path());
+            QCOMPARE(log.lines("catalogue"),
+                     QStringList{"Imported catalogue version 1: 3 e-mails, 2 phishing types, 1 phishing reasons"});
+        }
+        {
+            LogCapture log;
+            seedFromCatalogue(db, folder.path()); // up to date: quiet
+            QCOMPARE(log.lines("catalogue"), QStringList());
+        }
+        {
+            folder.setVersion(2);
+            folder.writeRaw("emails/en.json", "{oops");
+            LogCapture log;
+            seedFromCatalogue(db, folder.path());
+            const QStringList lines = log.lines("catalogue");
+            QCOMPARE(lines.size(), 2);
+            QVERIFY(lines[1].startsWith("emails/en.json: "));
+            QCOMPARE(db.meta("catalogueVersion"), std::optional<QString>("1"));
+        }
+        {
+            LogCapture log;
+            seedFromCatalogue(db, dir.filePath("nowhere"));
+            QCOMPARE(log.lines("catalogue").size(), 1);
+        }
+    }
+
+    void catalogueIsBuiltIntoTheGame()
+    {
+        QString error;
+        QVERIFY2(readCatalogueVersion(bundledCatalogueFolder(), &error), qPrintable(error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogueImport)
+#include "tst_catalogue_import.moc"
