@@ -1,5 +1,8 @@
 #include "app_shell.h"
 
+#include "app/navigation.h"
+#include "controllers/language_controller.h"
+#include "controllers/theme_controller.h"
 #include "controllers/user_controller.h"
 #include "core/debug_log.h"
 #include "core/local_store.h"
@@ -7,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -39,8 +43,21 @@ void AppShell::attachRoot()
 {
     (void)service<UserController>();
 
+    // The root's build: the stored theme and the current language apply from the first frame.
+    auto &theme = service<ThemeController>();
+    theme.setPlatformIsDark([] {
+        const QPalette palette = QGuiApplication::palette();
+        return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    });
+    theme.getThemeModeFromStore();
+    auto &language = service<LanguageController>();
+    language.applyLocale();
+
     QQuickStyle::setStyle(QStringLiteral("Material"));
     engine_ = std::make_unique<QQmlApplicationEngine>();
+    // Every text of every screen is read again when the language or the player changes.
+    connect(&language, &LanguageController::rebuildRequested, engine_.get(), &QQmlEngine::retranslate);
+    connect(&service<Navigation>(), &Navigation::rebuildRequested, engine_.get(), &QQmlEngine::retranslate);
     engine_->addImportPath(QStringLiteral(":/qt/qml"));
     engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Hookwarden/qml/Main.qml")));
     if (engine_->rootObjects().isEmpty())

@@ -13,7 +13,7 @@ ApplicationWindow {
 
     Label {
         anchors.centerIn: parent
-        text: "Hookwarden"
+        text: qsTrId("app.title")
         font.pixelSize: 28
         font.bold: true
     }

@@ -2,7 +2,9 @@
 #include "catalogue_fixture.h"
 #include "core/debug_log.h"
 #include "data/catalogue_import.h"
+#include "data/firebase_db.h"
 #include "data/local_firestore_db.h"
+#include "i18n/localization.h"
 #include "store_test_support.h"
 
 #include <QTemporaryDir>
@@ -257,10 +259,25 @@ private slots:
         }
     }
 
-    void catalogueIsBuiltIntoTheGame()
+    // The game's first start on a fresh data folder: the built-in catalogue is imported and
+    // every language's mailbox lists its e-mails.
+    void firstStartFillsEveryMailbox()
     {
-        QString error;
-        QVERIFY2(readCatalogueVersion(bundledCatalogueFolder(), &error), qPrintable(error));
+        QTemporaryDir dir;
+        auto &db = FirebaseDB::instance();
+        db.init(StoreBackend::Embedded, false, {dir.filePath("store.sqlite"), bundledCatalogueFolder()});
+        const Catalogue bundled = loadCatalogue(bundledCatalogueFolder());
+        QVERIFY(bundled.isValid());
+        for (const QString &language : Localization::languageCodes()) {
+            Deliveries<std::vector<EmailModel>> mailbox;
+            Subscription s = db.emailsStream(language, mailbox.handlers());
+            QVERIFY(mailbox.waitFor(1));
+            QVERIFY2(mailbox.errors.isEmpty(), qPrintable(mailbox.errors.join(u'\n')));
+            QVERIFY2(mailbox.last().size() >= (language == u"en" ? 40u : 15u), qPrintable(language));
+            for (const EmailModel &e : mailbox.last())
+                QCOMPARE(e.language, std::optional<QString>(language));
+        }
+        db.reset();
     }
 };
 
