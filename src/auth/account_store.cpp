@@ -21,6 +21,22 @@ AccountStore::AccountStore(SqliteConnection &db) : db_(db)
              " expires_ms INTEGER NOT NULL);");
 }
 
+namespace {
+
+// The address column is unique: a clash means another account holds the address.
+void runClaimingEmail(Statement &st)
+{
+    try {
+        st.run();
+    } catch (const SqliteError &e) {
+        if (e.primaryCode() == SQLITE_CONSTRAINT)
+            throw AuthError::emailExists();
+        throw;
+    }
+}
+
+} // namespace
+
 std::optional<AccountRecord> AccountStore::one(const std::string &sql, const QString &value)
 {
     auto st = db_.use(sql);
@@ -58,26 +74,14 @@ void AccountStore::insert(const AccountRecord &account)
     else
         st->bindNull(2);
     st->bind(3, QByteArrayView(account.passwordHash));
-    try {
-        st->run();
-    } catch (const SqliteError &e) {
-        if (e.primaryCode() == SQLITE_CONSTRAINT)
-            throw AuthError::emailExists();
-        throw;
-    }
+    runClaimingEmail(*st);
 }
 
 void AccountStore::setEmail(const QString &uid, const QString &email)
 {
     auto st = db_.use("UPDATE auth_accounts SET email = ?2 WHERE uid = ?1");
     st->bind(1, uid).bind(2, normaliseEmail(email));
-    try {
-        st->run();
-    } catch (const SqliteError &e) {
-        if (e.primaryCode() == SQLITE_CONSTRAINT)
-            throw AuthError::emailExists();
-        throw;
-    }
+    runClaimingEmail(*st);
 }
 
 void AccountStore::setPasswordHash(const QString &uid, const QByteArray &hash)

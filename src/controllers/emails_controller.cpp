@@ -10,10 +10,7 @@ namespace hw {
 EmailsController::EmailsController()
     : emails_(QStringLiteral("Failed to stream emails"),
               [this] {
-                  QList<QVariantMap> rows;
-                  for (const EmailModel &e : emails_.value())
-                      rows << toVariant(e);
-                  model_.replace(std::move(rows));
+                  model_.replace(toRows(emails_.value()));
                   emit allEmailsChanged();
               }),
       model_({"emailId", "subject", "from", "to", "date", "isPhishing", "attachments", "language"})

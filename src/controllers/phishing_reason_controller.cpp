@@ -8,10 +8,7 @@ namespace hw {
 PhishingReasonController::PhishingReasonController()
     : reasons_(QStringLiteral("Failed to stream phishing reason"),
                [this] {
-                   QList<QVariantMap> rows;
-                   for (const PhishingReason &r : reasons_.value())
-                       rows << toVariant(r);
-                   model_.replace(std::move(rows));
+                   model_.replace(toRows(reasons_.value()));
                    emit phishingReasonsChanged();
                }),
       model_({"phishingReasonId", "name", "description", "example", "scope"})

@@ -8,10 +8,7 @@ namespace hw {
 PhishingTypeController::PhishingTypeController()
     : types_(QStringLiteral("Failed to stream phishing type"),
              [this] {
-                 QList<QVariantMap> rows;
-                 for (const PhishingType &t : types_.value())
-                     rows << toVariant(t);
-                 model_.replace(std::move(rows));
+                 model_.replace(toRows(types_.value()));
                  emit phishingTypesChanged();
              }),
       model_({"phishingTypeId", "name", "description", "references"})

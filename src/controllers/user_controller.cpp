@@ -45,10 +45,7 @@ DocValue fromVariant(const QVariant &v)
 UserController::UserController()
     : users_(QStringLiteral("Failed to stream users"),
              [this] {
-                 QList<QVariantMap> rows;
-                 for (const UserModel &u : users_.value())
-                     rows << toVariant(u);
-                 usersModel_.replace(std::move(rows));
+                 usersModel_.replace(toRows(users_.value()));
              }),
       usersModel_({"uid", "email", "name", "organisation", "score", "level", "communitySharing",
                    "organisationSharing"})

@@ -7,6 +7,8 @@
 
 #include <QVariantMap>
 
+#include <vector>
+
 namespace hw {
 
 // Documents as the QML pages read them: plain maps of the records' fields, absent values
@@ -17,5 +19,16 @@ QVariantMap toVariant(const AnswerModel &answer);
 QVariantMap toVariant(const UserModel &user);
 QVariantMap toVariant(const PhishingReason &reason);
 QVariantMap toVariant(const PhishingType &type);
+
+// A whole list of records as the rows of a list model.
+template<typename Record>
+QList<QVariantMap> toRows(const std::vector<Record> &records)
+{
+    QList<QVariantMap> rows;
+    rows.reserve(qsizetype(records.size()));
+    for (const Record &r : records)
+        rows << toVariant(r);
+    return rows;
+}
 
 } // namespace hw
