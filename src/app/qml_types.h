@@ -1,0 +1,142 @@
+#pragma once
+
+// The services and controllers as QML singletons: each page finds the one instance the
+// service registry holds, as C++ code does with service<T>().
+#include "app/app_routes.h"
+#include "app/loading_overlay.h"
+#include "app/navigation.h"
+#include "app/notice_queue.h"
+#include "controllers/answers_controller.h"
+#include "controllers/auth_controller.h"
+#include "controllers/emails_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/phishing_reason_controller.h"
+#include "controllers/phishing_type_controller.h"
+#include "controllers/theme_controller.h"
+#include "controllers/user_controller.h"
+#include "core/service_registry.h"
+
+#include <QQmlEngine>
+
+namespace hw::qml {
+
+template<typename T>
+T *registered()
+{
+    T *instance = &service<T>();
+    // The registry owns it; the engine must never delete it.
+    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
+}
+
+// Written out one by one: moc does not look inside macros.
+struct AuthControllerSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::AuthController)
+    QML_NAMED_ELEMENT(AuthController)
+    QML_SINGLETON
+public:
+    static hw::AuthController *create(QQmlEngine *, QJSEngine *) { return registered<hw::AuthController>(); }
+};
+
+struct UserControllerSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::UserController)
+    QML_NAMED_ELEMENT(UserController)
+    QML_SINGLETON
+public:
+    static hw::UserController *create(QQmlEngine *, QJSEngine *) { return registered<hw::UserController>(); }
+};
+
+struct ThemeControllerSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::ThemeController)
+    QML_NAMED_ELEMENT(ThemeController)
+    QML_SINGLETON
+public:
+    static hw::ThemeController *create(QQmlEngine *, QJSEngine *) { return registered<hw::ThemeController>(); }
+};
+
+struct LanguageControllerSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::LanguageController)
+    QML_NAMED_ELEMENT(LanguageController)
+    QML_SINGLETON
+public:
+    static hw::LanguageController *create(QQmlEngine *, QJSEngine *) { return registered<hw::LanguageController>(); }
+};
+
+struct PhishingReasonControllerSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::PhishingReasonController)
+    QML_NAMED_ELEMENT(PhishingReasonController)
+    QML_SINGLETON
+public:
+    static hw::PhishingReasonController *create(QQmlEngine *, QJSEngine *) { return registered<hw::PhishingReasonController>(); }
+};
+
+struct PhishingTypeControllerSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::PhishingTypeController)
+    QML_NAMED_ELEMENT(PhishingTypeController)
+    QML_SINGLETON
+public:
+    static hw::PhishingTypeController *create(QQmlEngine *, QJSEngine *) { return registered<hw::PhishingTypeController>(); }
+};
+
+struct EmailsControllerSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::EmailsController)
+    QML_NAMED_ELEMENT(EmailsController)
+    QML_SINGLETON
+public:
+    static hw::EmailsController *create(QQmlEngine *, QJSEngine *) { return registered<hw::EmailsController>(); }
+};
+
+struct AnswersControllerSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::AnswersController)
+    QML_NAMED_ELEMENT(AnswersController)
+    QML_SINGLETON
+public:
+    static hw::AnswersController *create(QQmlEngine *, QJSEngine *) { return registered<hw::AnswersController>(); }
+};
+
+struct NoticeQueueSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::NoticeQueue)
+    QML_NAMED_ELEMENT(NoticeQueue)
+    QML_SINGLETON
+public:
+    static hw::NoticeQueue *create(QQmlEngine *, QJSEngine *) { return registered<hw::NoticeQueue>(); }
+};
+
+struct LoadingOverlaySingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::LoadingOverlay)
+    QML_NAMED_ELEMENT(LoadingOverlay)
+    QML_SINGLETON
+public:
+    static hw::LoadingOverlay *create(QQmlEngine *, QJSEngine *) { return registered<hw::LoadingOverlay>(); }
+};
+
+struct NavigationSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::Navigation)
+    QML_NAMED_ELEMENT(Navigation)
+    QML_SINGLETON
+public:
+    static hw::Navigation *create(QQmlEngine *, QJSEngine *) { return registered<hw::Navigation>(); }
+};
+
+
+struct AppRoutesSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::AppRoutes)
+    QML_NAMED_ELEMENT(AppRoutes)
+    QML_SINGLETON
+public:
+    static hw::AppRoutes *create(QQmlEngine *, QJSEngine *) { return new hw::AppRoutes; }
+};
+
+} // namespace hw::qml

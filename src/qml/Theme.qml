@@ -1,0 +1,31 @@
+pragma Singleton
+import QtQuick
+import Hookwarden
+
+// The two themes of the game; ThemeController chooses which applies.
+QtObject {
+    readonly property bool dark: ThemeController.darkModeOn
+
+    readonly property string fontFamily: "Manrope"
+    readonly property color primary: "#1DA1F2"
+    readonly property color secondary: "#03DAC6"
+    readonly property color icon: "#696D77"
+    readonly property color noticeBackground: "#1E1F2B"
+    readonly property color noticeText: "white"
+    readonly property color textFieldBorder: "#696D77"
+    readonly property color textFieldError: "#FF6188"
+
+    readonly property color background: dark ? "#282A3A" : "#F8FAFC"
+    readonly property color text: dark ? "white" : "black"
+    readonly property color surface: dark ? "#121212" : "white"
+    readonly property color error: dark ? "#CF6679" : "#B00020"
+    readonly property color onPrimary: dark ? "black" : "white"
+
+    readonly property int displaySize: 20
+    readonly property int titleSize: 16
+    readonly property int bodySize: 16
+    readonly property int secondarySize: 14
+    readonly property int smallSize: 12
+    readonly property int buttonSize: 15
+    readonly property int radius: 8
+}

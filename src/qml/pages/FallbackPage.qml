@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Hookwarden
+
+// The shared layout of the error and unknown pages: a picture, a message in red and the
+// way back to the dashboard.
+Page {
+    id: page
+    property string titleKey
+    property url picture
+    property string message
+
+    background: Rectangle { color: Theme.background }
+    header: ToolBar {
+        Material.background: Theme.primary
+        Label {
+            anchors.centerIn: parent
+            text: qsTrId(page.titleKey)
+            color: Theme.onPrimary
+            font.pixelSize: Theme.titleSize
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 20
+        Item { Layout.preferredHeight: 10 }
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(page.width - 16, 320)
+            Layout.preferredHeight: Layout.preferredWidth * 0.75
+            source: page.picture
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: 640
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: "red"
+            text: page.message
+        }
+        Button {
+            objectName: "backToDashboardButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTrId("error_page.btnLabel")
+            Material.background: Theme.primary
+            Material.foreground: Theme.onPrimary
+            onClicked: Navigation.replaceCurrent("/home")
+        }
+        Item { Layout.fillHeight: true }
+    }
+}
