@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tool_io.h"
+
+#include <QCommandLineParser>
+
+#include <optional>
+
+namespace hw::cataloguetool {
+
+inline const QString toolName = QStringLiteral("hookwarden-catalogue");
+
+// The --store option of the commands that work on a store.
+QCommandLineOption storeOption();
+
+// Parses one command's arguments (the program's name first, then what follows the
+// command's name). Help, or a command line that does not fit, ends the command: the exit
+// status to end with is returned. usage is what follows "hookwarden-catalogue".
+std::optional<int> parseCommandLine(QCommandLineParser &parser, const QString &usage, const QStringList &arguments,
+                                    qsizetype positionalCount, const ToolIo &io);
+
+} // namespace hw::cataloguetool
