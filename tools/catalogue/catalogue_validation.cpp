@@ -71,4 +71,14 @@ CatalogueCheck checkCatalogue(const QString &path)
     throw std::runtime_error("no such file or folder");
 }
 
+std::optional<CatalogueCheck> checkCatalogueFor(const QString &path, const ToolIo &io)
+{
+    try {
+        return checkCatalogue(path);
+    } catch (const std::exception &e) {
+        io.complain(path + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
 } // namespace hw::cataloguetool

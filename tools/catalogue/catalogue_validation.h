@@ -1,7 +1,10 @@
 #pragma once
 
 #include "data/catalogue_import.h"
+#include "tool_io.h"
 #include "validation_error.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -20,5 +23,9 @@ struct CatalogueCheck {
 // files as path leads to them. Throws std::runtime_error only when path cannot be
 // checked at all (it does not exist).
 CatalogueCheck checkCatalogue(const QString &path);
+
+// checkCatalogue for a command: none, with the reason told on io, when path cannot be
+// checked at all.
+std::optional<CatalogueCheck> checkCatalogueFor(const QString &path, const ToolIo &io);
 
 } // namespace hw::cataloguetool

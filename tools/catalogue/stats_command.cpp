@@ -18,13 +18,10 @@ int runStats(const QStringList &arguments, const ToolIo &io)
         return *exit;
 
     const QString path = parser.positionalArguments().constFirst();
-    CatalogueCheck check;
-    try {
-        check = checkCatalogue(path);
-    } catch (const std::exception &e) {
-        io.complain(path + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    const auto checked = checkCatalogueFor(path, io);
+    if (!checked)
         return exitFailed;
-    }
+    const CatalogueCheck &check = *checked;
     for (const QString &line : statsReport(catalogueStats(check.catalogue)))
         io.say(line);
     if (check.isValid())

@@ -43,13 +43,10 @@ int runValidate(const QStringList &arguments, const ToolIo &io)
         return *exit;
 
     const QString path = parser.positionalArguments().constFirst();
-    CatalogueCheck check;
-    try {
-        check = checkCatalogue(path);
-    } catch (const std::exception &e) {
-        io.complain(path + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    const auto checked = checkCatalogueFor(path, io);
+    if (!checked)
         return exitFailed;
-    }
+    const CatalogueCheck &check = *checked;
     for (const ValidationError &e : check.errors)
         io.complain(e.text());
     if (!check.isValid()) {
