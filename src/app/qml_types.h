@@ -15,6 +15,7 @@
 #include "controllers/theme_controller.h"
 #include "controllers/user_controller.h"
 #include "core/service_registry.h"
+#include "notifications/notification_service.h"
 
 #include <QQmlEngine>
 
@@ -129,6 +130,14 @@ public:
     static hw::Navigation *create(QQmlEngine *, QJSEngine *) { return registered<hw::Navigation>(); }
 };
 
+struct NotificationServiceSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::NotificationService)
+    QML_NAMED_ELEMENT(NotificationService)
+    QML_SINGLETON
+public:
+    static hw::NotificationService *create(QQmlEngine *, QJSEngine *) { return registered<hw::NotificationService>(); }
+};
 
 struct AppRoutesSingleton {
     Q_GADGET

@@ -16,6 +16,8 @@
 #include "core/local_store.h"
 #include "core/service_registry.h"
 #include "core/utils.h"
+#include "notifications/in_process_notification_facility.h"
+#include "notifications/notification_service.h"
 
 #include <QDir>
 
@@ -31,7 +33,15 @@ QString errorText(const std::exception &e)
 
 } // namespace
 
-void StartupServices::initNotifications() {}
+// Phones come here before the rest of the registry is filled: the reminder service is made
+// first so that the registry fill finds it and leaves it as it is.
+void StartupServices::initNotifications()
+{
+    auto &registry = ServiceRegistry::instance();
+    if (!registry.isRegistered<NotificationService>())
+        registry.registerEager(std::make_unique<NotificationService>());
+    service<NotificationService>().init(std::make_unique<InProcessNotificationFacility>());
+}
 
 void StartupServices::initCloudClients(const CloudConfig &)
 {
@@ -152,6 +162,10 @@ void registerGameServices()
     registry.registerEager(std::make_unique<NoticeQueue>());
     registry.registerEager(std::make_unique<LoadingOverlay>());
     registry.registerEager(std::make_unique<Navigation>());
+    // Made and initialised earlier on phones; elsewhere present but unavailable, so the
+    // settings screen can ask it whether to offer reminders.
+    if (!registry.isRegistered<NotificationService>())
+        registry.registerEager(std::make_unique<NotificationService>());
     registry.registerEager(std::make_unique<AuthController>());
     registry.registerEager(std::make_unique<UserController>());
     registry.registerEager(std::make_unique<ThemeController>());
