@@ -1,5 +1,6 @@
 #include "app_shell.h"
 
+#include "app/bundled_fonts.h"
 #include "app/navigation.h"
 #include "controllers/language_controller.h"
 #include "controllers/theme_controller.h"
@@ -54,6 +55,7 @@ void AppShell::attachRoot()
     language.applyLocale();
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    loadBundledFonts();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     // Every text of every screen is read again when the language or the player changes.
     connect(&language, &LanguageController::rebuildRequested, engine_.get(), &QQmlEngine::retranslate);

@@ -13,6 +13,8 @@ public:
     Q_INVOKABLE void replaceAll(const QString &route) { emit replaceAllRequested(route); }
     // Opens route on top of the current page.
     Q_INVOKABLE void push(const QString &route) { emit pushRequested(route); }
+    // Closes the current page (the back action); the first page stays.
+    Q_INVOKABLE void pop() { emit popRequested(); }
     // Closes the current page and opens route in its place.
     Q_INVOKABLE void replaceCurrent(const QString &route) { emit replaceCurrentRequested(route); }
     // Every screen reads its texts and values again (a new language, a new user document).
@@ -22,6 +24,7 @@ signals:
     void replaceAllRequested(const QString &route);
     void pushRequested(const QString &route);
     void replaceCurrentRequested(const QString &route);
+    void popRequested();
     void rebuildRequested();
 };
 

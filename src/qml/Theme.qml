@@ -7,6 +7,7 @@ QtObject {
     readonly property bool dark: ThemeController.darkModeOn
 
     readonly property string fontFamily: "Manrope"
+    readonly property string iconFamily: "Material Icons"
     readonly property color primary: "#1DA1F2"
     readonly property color secondary: "#03DAC6"
     readonly property color icon: "#696D77"
@@ -28,4 +29,16 @@ QtObject {
     readonly property int smallSize: 12
     readonly property int buttonSize: 15
     readonly property int radius: 8
+
+    // Colours the pages name by meaning rather than by value.
+    readonly property color red: "#F44336"
+    readonly property color redAccent: "#FF5252"
+    readonly property color green: "#4CAF50"
+    readonly property color green400: "#66BB6A"
+    readonly property color lightGreen: "#8BC34A"
+    readonly property color lightBlue: "#03A9F4"
+    readonly property color orange: "#FF9800"
+    readonly property color amber: "#FFC107"
+    readonly property color grey: "#9E9E9E"
+    readonly property color secondaryText: dark ? "#B0B3BC" : "#6B6F78"
 }

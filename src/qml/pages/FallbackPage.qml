@@ -5,22 +5,13 @@ import Hookwarden
 
 // The shared layout of the error and unknown pages: a picture, a message in red and the
 // way back to the dashboard.
-Page {
+PageLayout {
     id: page
     property string titleKey
     property url picture
     property string message
 
-    background: Rectangle { color: Theme.background }
-    header: ToolBar {
-        Material.background: Theme.primary
-        Label {
-            anchors.centerIn: parent
-            text: qsTrId(page.titleKey)
-            color: Theme.onPrimary
-            font.pixelSize: Theme.titleSize
-        }
-    }
+    title: qsTrId(page.titleKey)
 
     ColumnLayout {
         anchors.fill: parent
@@ -39,8 +30,10 @@ Page {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: "red"
+            color: Theme.red
+            objectName: "errorMessage"
             text: page.message
+            font.pixelSize: Theme.bodySize
         }
         Button {
             objectName: "backToDashboardButton"

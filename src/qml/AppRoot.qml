@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Hookwarden
+
+// Everything the game shows, inside whatever window holds it: the router over the route
+// table, the notice bar and the loading layer. The first page is the root's switch, which
+// follows the player's document.
+Item {
+    id: root
+    objectName: "appRoot"
+    readonly property alias stack: stack
+    readonly property Item currentPage: stack.currentItem
+
+    // A location becomes a page made with its parameters; a page not built yet shows as unknown.
+    function pageFor(location) {
+        const match = AppRoutes.match(location)
+        let component = Qt.createComponent("pages/" + match.page + ".qml")
+        if (component.status !== Component.Ready) {
+            if (component.status === Component.Error)
+                console.warn(component.errorString())
+            component = Qt.createComponent("pages/UnknownPage.qml")
+        }
+        return component.createObject(null, { params: match.params })
+    }
+
+    function goBack() {
+        if (stack.depth > 1)
+            stack.pop()
+    }
+
+    Material.theme: ThemeController.darkModeOn ? Material.Dark : Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.primary
+
+    StackView {
+        id: stack
+        objectName: "pageStack"
+        anchors.fill: parent
+        focus: true
+        pushEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
+        pushExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 300 } }
+        popEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
+        popExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 300 } }
+        replaceEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 } }
+        replaceExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 300 } }
+        initialItem: RootSwitch {}
+
+        Keys.onBackPressed: root.goBack()
+        Keys.onEscapePressed: root.goBack()
+    }
+
+    Connections {
+        target: Navigation
+        function onPushRequested(route) { stack.push(root.pageFor(route)) }
+        function onReplaceAllRequested(route) { stack.clear(); stack.push(root.pageFor(route)) }
+        function onReplaceCurrentRequested(route) { stack.replace(root.pageFor(route)) }
+        function onPopRequested() { root.goBack() }
+    }
+
+    NoticeBar {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
+        z: 10
+    }
+
+    LoadingLayer {
+        anchors.fill: parent
+        z: 20
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Hookwarden
+
+// The frame of every screen. Each slot is optional:
+//   title (Page's text) or titleItem   what the title bar shows
+//   leading                      a button at the start of the title bar; when absent, the
+//                                menu button (menu: true) or, below the first page, "back"
+//   actions                      buttons at the end of the title bar
+//   menu                         the left menu, opened by the menu button
+//   tabBar, bottomBar            under the title bar, under the body
+//   floatingActionButton         a button floating above the body's bottom-right corner
+// The children of a PageLayout are its body. On the desktop the title bar always ends with
+// the window's caption buttons.
+Page {
+    id: layout
+
+    property Item titleItem
+    property Item leading
+    property list<Item> actions
+    property bool menu: false
+    property Item tabBar
+    property Item bottomBar
+    property Item floatingActionButton
+    default property alias body: bodyArea.data
+    readonly property alias bodyArea: bodyArea
+    readonly property alias drawer: drawerLoader.item
+
+    // The StackView attached properties are those of the page in the router.
+    readonly property bool isFirstPage: StackView.index <= 0
+
+    function openMenu() {
+        drawerLoader.active = true
+        drawerLoader.item.open()
+    }
+
+    background: Rectangle { color: Theme.background }
+    font.family: Theme.fontFamily
+
+    header: Column {
+        ToolBar {
+            id: titleBar
+            width: parent.width
+            Material.background: Theme.primary
+            Material.foreground: Theme.text
+            Material.elevation: 4
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                Item {
+                    id: leadingHolder
+                    Layout.fillHeight: true
+                    implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
+                    children: layout.leading ? [layout.leading]
+                            : layout.menu ? [menuButton]
+                            : !layout.isFirstPage ? [backButton] : []
+                }
+                Item {
+                    id: titleHolder
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.leftMargin: leadingHolder.implicitWidth > 0 ? 4 : 16
+                    clip: true
+                    children: layout.titleItem ? [layout.titleItem] : [titleLabel]
+                }
+                Row {
+                    Layout.fillHeight: true
+                    children: layout.actions
+                }
+                Loader {
+                    active: AppInfo.desktop
+                    Layout.alignment: Qt.AlignVCenter
+                    sourceComponent: WindowButtons {}
+                }
+            }
+        }
+        Item {
+            width: parent.width
+            height: layout.tabBar ? layout.tabBar.implicitHeight : 0
+            children: layout.tabBar ? [layout.tabBar] : []
+            onChildrenChanged: if (layout.tabBar) layout.tabBar.width = Qt.binding(() => width)
+        }
+    }
+
+    footer: Item {
+        implicitHeight: layout.bottomBar ? layout.bottomBar.implicitHeight : 0
+        children: layout.bottomBar ? [layout.bottomBar] : []
+        onChildrenChanged: if (layout.bottomBar) layout.bottomBar.width = Qt.binding(() => width)
+    }
+
+    Item {
+        id: bodyArea
+        anchors.fill: parent
+    }
+
+    Item {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        width: childrenRect.width
+        height: childrenRect.height
+        children: layout.floatingActionButton ? [layout.floatingActionButton] : []
+    }
+
+    Label {
+        id: titleLabel
+        visible: parent === titleHolder
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        width: parent ? parent.width : 0
+        text: layout.title
+        elide: Text.ElideRight
+        color: Theme.text
+        font.pixelSize: Theme.titleSize + 2
+        font.weight: Font.DemiBold
+        Accessible.role: Accessible.Heading
+    }
+
+    IconButton {
+        id: menuButton
+        visible: parent === leadingHolder
+        objectName: "menuButton"
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        iconName: "menu"
+        label: "Menu"
+        onClicked: layout.openMenu()
+    }
+
+    IconButton {
+        id: backButton
+        visible: parent === leadingHolder
+        objectName: "backButton"
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        iconName: "arrow_back"
+        label: "Back"
+        onClicked: Navigation.pop()
+    }
+
+    Loader {
+        id: drawerLoader
+        active: false
+        sourceComponent: LeftMenu {}
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Hookwarden
+
+// A sliding segmented control: one segment per option {key, value, icon}; choosing a segment
+// emits changed(key). The selection shown is selectedKey, so it follows whoever stores it.
+Rectangle {
+    id: selector
+    property var options: []
+    property string selectedKey
+    signal changed(string key)
+
+    implicitHeight: 44
+    implicitWidth: row.implicitWidth + 8
+    radius: height / 2
+    color: Theme.dark ? "#3A3D4F" : "#E7EBF0"
+    Accessible.role: Accessible.PageTabList
+
+    readonly property int selectedIndex: {
+        for (let i = 0; i < options.length; ++i)
+            if (options[i].key === selectedKey)
+                return i
+        return -1
+    }
+
+    Rectangle {
+        id: thumb
+        visible: selector.selectedIndex >= 0
+        y: 4
+        height: parent.height - 8
+        width: (selector.width - 8) / Math.max(1, selector.options.length)
+        x: 4 + Math.max(0, selector.selectedIndex) * width
+        radius: height / 2
+        color: Theme.surface
+        Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 0
+        Repeater {
+            model: selector.options
+            delegate: AbstractButton {
+                id: segment
+                required property var modelData
+                required property int index
+                objectName: "segment_" + modelData.key
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                checkable: true
+                checked: index === selector.selectedIndex
+                focusPolicy: Qt.StrongFocus
+                text: modelData.value
+                Accessible.role: Accessible.PageTab
+                Accessible.name: text
+                Accessible.checked: checked
+                onClicked: if (modelData.key !== selector.selectedKey) selector.changed(modelData.key)
+                Keys.onLeftPressed: if (index > 0) selector.changed(selector.options[index - 1].key)
+                Keys.onRightPressed: if (index < selector.options.length - 1) selector.changed(selector.options[index + 1].key)
+                background: Rectangle {
+                    radius: height / 2
+                    color: "transparent"
+                    border.width: segment.visualFocus ? 2 : 0
+                    border.color: Theme.primary
+                }
+                contentItem: Row {
+                    spacing: 6
+                    anchors.centerIn: parent
+                    Icon {
+                        name: segment.modelData.icon || ""
+                        visible: name.length > 0
+                        size: 18
+                        color: segment.checked ? Theme.primary : Theme.icon
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Label {
+                        text: segment.text
+                        font.pixelSize: 14
+                        font.weight: segment.checked ? Font.DemiBold : Font.Normal
+                        color: Theme.text
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Hookwarden
+
+// The caption buttons of the frameless desktop window: minimise, close, and the handle by
+// which the window is moved. There is no maximise: the game is laid out for one size.
+Row {
+    id: buttons
+    objectName: "windowButtons"
+    layoutDirection: Qt.LeftToRight
+
+    component CaptionButton: AbstractButton {
+        id: caption
+        property string iconName
+        property color iconColour
+        property color hoverIcon
+        property color pressedIcon
+        property color hoverBackground
+        property color pressedBackground
+        implicitWidth: 40
+        implicitHeight: 40
+        hoverEnabled: true
+        focusPolicy: Qt.TabFocus
+        background: Rectangle {
+            color: caption.pressed ? caption.pressedBackground
+                 : caption.hovered ? caption.hoverBackground : "transparent"
+        }
+        contentItem: Icon {
+            name: caption.iconName
+            size: 20
+            color: caption.pressed ? caption.pressedIcon
+                 : caption.hovered ? caption.hoverIcon : caption.iconColour
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+    }
+
+    CaptionButton {
+        objectName: "minimiseButton"
+        text: "Minimise"
+        iconName: "minimize"
+        iconColour: "#805306"
+        hoverIcon: "#805306"
+        pressedIcon: "#FFD500"
+        hoverBackground: "#F6A00C"
+        pressedBackground: "#805306"
+        onClicked: buttons.Window.window.showMinimized()
+    }
+    CaptionButton {
+        objectName: "closeButton"
+        text: "Close"
+        iconName: "close"
+        iconColour: "#805306"
+        hoverIcon: "white"
+        pressedIcon: "white"
+        hoverBackground: "#D32F2F"
+        pressedBackground: "#B71C1C"
+        onClicked: buttons.Window.window.close()
+    }
+    Item {
+        objectName: "dragArea"
+        Accessible.role: Accessible.Grip
+        Accessible.name: "Move the window"
+        width: 32
+        height: 40
+        Icon {
+            anchors.fill: parent
+            anchors.margins: 4
+            name: "drag_indicator"
+            size: 20
+            color: Theme.text
+        }
+        DragHandler {
+            target: null
+            onActiveChanged: if (active) buttons.Window.window.startSystemMove()
+        }
+        HoverHandler { cursorShape: Qt.SizeAllCursor }
+    }
+}

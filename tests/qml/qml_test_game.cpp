@@ -1,0 +1,230 @@
+#include "qml_test_game.h"
+
+#include "store_test_support.h"
+
+#include <cmath>
+
+#include "app/notice_queue.h"
+#include "controllers/auth_controller.h"
+#include "controllers/user_controller.h"
+#include "core/local_store.h"
+#include "core/service_registry.h"
+#include "models/doc_json.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace hw::test {
+namespace {
+
+class CountingManager : public QNetworkAccessManager {
+public:
+    CountingManager(std::atomic<int> &requests, QObject *parent) : QNetworkAccessManager(parent), requests_(requests) {}
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        ++requests_;
+        return QNetworkAccessManager::createRequest(op, request, data);
+    }
+
+private:
+    std::atomic<int> &requests_;
+};
+
+DocValue toDoc(const QString &key, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QVariantMap: {
+        DocMap map;
+        const QVariantMap in = value.toMap();
+        for (auto it = in.begin(); it != in.end(); ++it)
+            map.insert(it.key(), toDoc(it.key(), it.value()));
+        return map;
+    }
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        DocList list;
+        for (const QVariant &v : value.toList())
+            list.push_back(toDoc(key, v));
+        return list;
+    }
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        if (key == QLatin1String("score") || key == QLatin1String("emailScores") || d != std::floor(d))
+            return d;
+        return qint64(d);
+    }
+    case QMetaType::Nullptr:
+    case QMetaType::UnknownType:
+        return nullptr;
+    default:
+        return value.toString();
+    }
+}
+
+void merge(DocMap &into, const QVariantMap &fields)
+{
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        into.insert(it.key(), toDoc(it.key(), it.value()));
+}
+
+QVariantMap mapOf(const DocMap &doc)
+{
+    // Through JSON so that QML sees plain values.
+    return QJsonDocument::fromJson(docjson::serialize(DocValue(doc))).object().toVariantMap();
+}
+
+} // namespace
+
+QNetworkAccessManager *CountingNetworkFactory::create(QObject *parent)
+{
+    return new CountingManager(requests, parent);
+}
+
+QmlTestGame::QmlTestGame(CountingNetworkFactory &network, QObject *parent)
+    : QObject(parent), network_(network), game_(std::make_unique<GameFixture>(12))
+{
+    ServiceRegistry::instance().markReady();
+    GameFixture::settle();
+}
+
+QmlTestGame::~QmlTestGame() = default;
+
+QString QmlTestGame::addPlayer(const QString &uid, const QVariantMap &fields)
+{
+    DocMap doc = game_->addPlayer(uid).toMap();
+    merge(doc, fields);
+    game_->store().put(QStringLiteral("users"), uid, doc);
+    return uid;
+}
+
+void QmlTestGame::updatePlayer(const QString &uid, const QVariantMap &fields)
+{
+    DocMap doc = game_->store().document(QStringLiteral("users"), uid).value_or(DocMap{});
+    merge(doc, fields);
+    game_->store().put(QStringLiteral("users"), uid, doc);
+    settle();
+}
+
+QVariantMap QmlTestGame::player(const QString &uid) const
+{
+    const auto doc = game_->store().document(QStringLiteral("users"), uid);
+    return doc ? mapOf(*doc) : QVariantMap{};
+}
+
+void QmlTestGame::signInAs(const QString &uid)
+{
+    game_->signInAs(uid);
+    settle();
+}
+
+void QmlTestGame::signOut()
+{
+    if (service<AuthController>().isSignedIn())
+        hw::testing::await(service<AuthController>().signOut());
+    settle();
+}
+
+QString QmlTestGame::signUp(const QString &name, const QString &email, const QString &password,
+                            const QString &organisation)
+{
+    auto &auth = service<AuthController>();
+    auth.setNameField(name);
+    auth.setOrganisationField(organisation);
+    auth.setEmailField(email);
+    auth.setPasswordField(password);
+    auth.setPolicyAccepted(true);
+    hw::testing::await(auth.createUser());
+    const QString uid = auth.firebaseUser() ? auth.firebaseUser()->uid : QString();
+    waitFor([&] { return service<UserController>().currentUser().has_value(); });
+    settle();
+    return uid;
+}
+
+void QmlTestGame::putEmail(const QString &id, const QVariantMap &fields)
+{
+    DocMap doc{
+        {"emailId", id},
+        {"language", "en"},
+        {"isVerified", true},
+        {"lastUpdated", "2026-02-01T00:00:00.000Z"},
+        {"date", "Tue, 4 Nov 2025 09:12"},
+        {"subject", "Your parcel is waiting"},
+        {"from", DocList{DocMap{{"name", "Northwind Parcel"}, {"email", "noreply@northwind-parcel.example"}}}},
+        {"to", DocList{DocMap{{"name", "Alex Morgan"}, {"email", "alex.morgan@example.com"}}}},
+        {"cc", DocList{}},
+        {"text", "Dear Alex Morgan, your parcel is waiting."},
+        {"problemZones", DocList{DocValue("Body"), DocValue("Other")}},
+        {"reasons", DocList{DocValue("reason-weird-link")}},
+        {"phishingTypes", DocList{DocValue("type-delivery-scams")}},
+    };
+    merge(doc, fields);
+    game_->store().put(QStringLiteral("emails"), id, doc);
+    settle();
+}
+
+void QmlTestGame::removeEmails()
+{
+    WriteBatch batch;
+    batch.clearCollection(QStringLiteral("emails"));
+    game_->store().apply(batch);
+    settle();
+}
+
+QVariantList QmlTestGame::answersOf(const QString &uid) const
+{
+    QVariantList out;
+    for (const auto &[key, doc] : game_->store().documents(QStringLiteral("answers"))) {
+        const QVariantMap answer = mapOf(doc);
+        if (answer.value(QStringLiteral("userId")).toString() == uid)
+            out << answer;
+    }
+    return out;
+}
+
+int QmlTestGame::documentCount(const QString &collection) const
+{
+    return int(game_->store().documents(collection).size());
+}
+
+QVariantList QmlTestGame::documents(const QString &collection) const
+{
+    QVariantList out;
+    for (const auto &[key, doc] : game_->store().documents(collection))
+        out << mapOf(doc);
+    return out;
+}
+
+QVariantList QmlTestGame::notices() const
+{
+    QVariantList out;
+    for (const Notice &n : service<NoticeQueue>().history())
+        out << QVariantMap{{"title", n.title}, {"message", n.message}, {"seconds", n.seconds}};
+    return out;
+}
+
+QString QmlTestGame::preference(const QString &key) const
+{
+    return localstore::value(key).toString();
+}
+
+void QmlTestGame::resetNetworkCount()
+{
+    network_.requests = 0;
+    emit networkRequestsChanged();
+}
+
+void QmlTestGame::settle()
+{
+    GameFixture::settle();
+    emit networkRequestsChanged();
+}
+
+} // namespace hw::test

@@ -1,0 +1,52 @@
+import QtQuick
+import QtTest
+import Hookwarden
+import HookwardenTest
+
+// The application root: the router, its fallback pages and the left menu.
+TestCase {
+    id: testCase
+    name: "Shell"
+    width: 417
+    height: 732
+    visible: true
+    when: windowShown
+
+    Component { id: rootComponent; AppRoot { width: 417; height: 732 } }
+
+    property var root
+
+    function init() {
+        root = createTemporaryObject(rootComponent, testCase)
+        verify(root)
+    }
+
+    function cleanup() {
+        TestGame.signOut()
+    }
+
+    function currentName() {
+        return root.currentPage ? root.currentPage.objectName : ""
+    }
+
+    function test_locations_data() {
+        return [
+            { tag: "unknown name", location: "/nowhere", page: "unknownPage" },
+            { tag: "answer page with a budget that is not a number", location: "/answers/en-001?duration=abc", page: "errorPage" },
+            { tag: "answer page without a budget", location: "/answers/en-001", page: "errorPage" },
+            { tag: "next level outside the levels", location: "/next-level/9", page: "errorPage" },
+            { tag: "error without a message", location: "/error", page: "errorPage" }
+        ]
+    }
+
+    function test_locations(data) {
+        Navigation.push(data.location)
+        tryVerify(() => currentName() === data.page, 3000)
+    }
+
+    function test_errorMessageFromTheRoute() {
+        Navigation.push("/error?message=Mailbox%20unavailable")
+        tryVerify(() => currentName() === "errorPage")
+        verify(findChild(root.currentPage, "errorMessage").text.indexOf("Mailbox unavailable") >= 0)
+    }
+}
