@@ -14,6 +14,7 @@ packages=(
   qml6-module-qt-labs-platform qml6-module-qtqml
   qcoro-qt6-dev libsodium-dev libsqlite3-dev libbenchmark-dev
   fonts-dejavu-core fonts-manrope fonts-ipafont-gothic fonts-material-design-icons-iconfont
+  libgl1-mesa-dri xvfb xauth
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "app/bundled_fonts.h"
 #include "app/navigation.h"
+#include "app/tour.h"
 #include "controllers/language_controller.h"
 #include "controllers/theme_controller.h"
 #include "controllers/user_controller.h"
@@ -36,6 +37,9 @@ AppShell::~AppShell()
 bool AppShell::start()
 {
     StartupOptions startupOptions{detectPlatformProfile(), readCloudConfig()};
+    // The tour shows a demo player of its own and must never touch a real project's data.
+    if (!options_.tourFolder.isEmpty())
+        startupOptions.cloud = {};
     startup_ = std::make_unique<Startup>(startupOptions, services_);
     return startup_->run([this] { attachRoot(); });
 }
@@ -92,6 +96,12 @@ void AppShell::onFirstFrame()
     firstFrameSeen_ = true;
     disconnect(window_, &QQuickWindow::frameSwapped, this, &AppShell::onFirstFrame);
     ServiceRegistry::instance().markReady();
+    if (!options_.tourFolder.isEmpty()) {
+        auto *tour = new Tour(*window_, options_.tourFolder, this);
+        connect(tour, &Tour::finished, qApp, [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+        tour->start();
+        tour_ = tour;
+    }
     if (options_.quitAfterFirstFrame) {
         log(QStringLiteral("First frame drawn; quitting as asked"));
         QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);

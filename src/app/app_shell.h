@@ -13,6 +13,8 @@ namespace hw {
 
 struct ShellOptions {
     bool quitAfterFirstFrame = false;
+    // Not empty: walk every screen, save pictures there, then quit (always on the embedded store).
+    QString tourFolder;
 };
 
 // Owns what lives for the whole run of the game: the start-up services, the QML engine
@@ -35,6 +37,7 @@ private:
     std::unique_ptr<Startup> startup_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow *window_ = nullptr;
+    QObject *tour_ = nullptr;
     bool firstFrameSeen_ = false;
 };
 

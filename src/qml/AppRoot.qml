@@ -62,6 +62,46 @@ Item {
         z: 10
     }
 
+    // A reminder that arrives while the game is open: its texts and a way into the mailbox.
+    Dialog {
+        id: reminderDialog
+        objectName: "reminderDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(root.width - 48, 360)
+        modal: true
+        title: ""
+        property string body
+        Label {
+            width: parent.width
+            text: reminderDialog.body
+            visible: text.length > 0
+            wrapMode: Text.Wrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "reminderOkButton"
+                text: "Ok"
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+        // Closing as well: a dialog left over the mailbox it just opened would hide it.
+        onAccepted: Navigation.push("/emails")
+    }
+
+    Connections {
+        target: NotificationService
+        function onReminderReceived(title, body) {
+            reminderDialog.title = title
+            reminderDialog.body = body
+            reminderDialog.open()
+        }
+    }
+
+    // On the phone, the first build of the root starts listening for reminders.
+    Component.onCompleted: if (NotificationService.available) NotificationService.initState()
+
     LoadingLayer {
         anchors.fill: parent
         z: 20

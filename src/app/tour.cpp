@@ -1,0 +1,266 @@
+#include "tour.h"
+
+#include "app/navigation.h"
+#include "controllers/answers_controller.h"
+#include "controllers/auth_controller.h"
+#include "controllers/emails_controller.h"
+#include "controllers/theme_controller.h"
+#include "controllers/user_controller.h"
+#include "core/debug_log.h"
+#include "core/service_registry.h"
+#include "data/firebase_db.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace hw {
+namespace {
+
+const Log log(QStringLiteral("tour"));
+
+const QString demoUid = QStringLiteral("tour-demo-player");
+
+void navigate(void (Navigation::*how)(const QString &), const QString &route)
+{
+    (service<Navigation>().*how)(route);
+}
+
+void updatePlayer(const QVariantMap &fields)
+{
+    service<UserController>().updateUser(fields);
+}
+
+// The ids of the first e-mails of the mailbox, answered ones first once the demo answered.
+QStringList mailboxIds()
+{
+    QStringList ids;
+    RecordListModel &emails = *service<EmailsController>().model();
+    for (int row = 0; row < emails.rowCount(); ++row)
+        ids << emails.get(row).value(QStringLiteral("emailId")).toString();
+    return ids;
+}
+
+// Other players of the boards: a few share with everybody, a few with the demo's
+// organisation only.
+void addRivals()
+{
+    struct Rival {
+        const char *name;
+        const char *organisation;
+        qint64 level;
+        double score;
+        bool community;
+        bool organisationSharing;
+    };
+    const Rival rivals[] = {
+        {"Priya Raman", "Fernwood Analytics", 3, 88.5, true, true},
+        {"Tomás Okafor", "Harbourline Logistics", 2, 91.0, true, false},
+        {"Lena Brückner", "Fernwood Analytics", 1, 72.25, false, true},
+        {"Kenji Watanabe", "Aldercrest Clinic", 1, 40.0, true, false},
+        {"Marta Silva", "Fernwood Analytics", 0, 55.0, true, true},
+    };
+    int n = 0;
+    for (const Rival &r : rivals) {
+        UserModel u;
+        u.uid = QStringLiteral("tour-rival-%1").arg(++n);
+        u.email = u.uid + QStringLiteral("@example.com");
+        u.name = QString::fromUtf8(r.name);
+        u.organisation = QString::fromUtf8(r.organisation);
+        u.level = r.level;
+        u.score = r.score;
+        u.communitySharing = r.community;
+        u.organisationSharing = r.organisationSharing;
+        // The store answers at once; nothing here waits on the network.
+        (void)FirebaseDB::instance().createUser(u.uid, u);
+    }
+}
+
+// Three answers at level 0 through the same path as the pages: good, middling and poor.
+void answerSomeEmails()
+{
+    auto &answers = service<AnswersController>();
+    auto &users = service<UserController>();
+    const QStringList ids = mailboxIds();
+    const double scores[] = {100.0, 62.5, 20.0};
+    for (int i = 0; i < 3 && i < ids.size(); ++i) {
+        answers.setPhishing(i != 2);
+        const auto user = users.currentUser();
+        if (!user)
+            return;
+        const QDateTime now = QDateTime::currentDateTime();
+        answers.submitAnswer(ids.at(i), user->uid, user->level, scores[i], 12 + 5 * i, now);
+        users.updateUserScore(scores[i], now);
+    }
+}
+
+} // namespace
+
+Tour::Tour(QQuickWindow &window, const QString &folder, QObject *parent) : QObject(parent), window_(window), folder_(folder)
+{
+    folder_.mkpath(QStringLiteral("."));
+}
+
+void Tour::start()
+{
+    buildSteps();
+    QTimer::singleShot(1500, this, [this] { runStep(0); });
+}
+
+QQuickItem *Tour::currentPage() const
+{
+    auto *root = window_.contentItem()->findChild<QQuickItem *>(QStringLiteral("appRoot"));
+    if (!root)
+        return nullptr;
+    auto *page = qvariant_cast<QQuickItem *>(root->property("currentPage"));
+    // The root's switch is a loader; its page is what it loaded.
+    if (page && page->objectName() == QLatin1String("rootSwitch"))
+        page = qvariant_cast<QQuickItem *>(page->property("item"));
+    return page;
+}
+
+void Tour::callOnPage(const char *function, const QVariant &argument)
+{
+    QQuickItem *page = currentPage();
+    const bool called = page
+                        && (argument.isValid()
+                                ? QMetaObject::invokeMethod(page, function, Q_ARG(QVariant, argument))
+                                : QMetaObject::invokeMethod(page, function));
+    if (!called) {
+        log(QStringLiteral("The page on screen has no function %1").arg(QLatin1String(function)));
+        ++failures_;
+    }
+}
+
+void Tour::buildSteps()
+{
+    const auto push = [](const QString &route) { return [route] { navigate(&Navigation::push, route); }; };
+    const auto alone = [](const QString &route) { return [route] { navigate(&Navigation::replaceAll, route); }; };
+    const auto level = [](int value) { return [value] { updatePlayer({{QStringLiteral("level"), value}}); }; };
+    // The e-mail ids are known only once the mailbox arrived, so routes that name one are
+    // made when their step runs.
+    const auto pushEmail = [](const QString &prefix, int index, const QString &suffix = {}) {
+        return [=] {
+            const QStringList ids = mailboxIds();
+            if (!ids.isEmpty())
+                navigate(&Navigation::push, prefix + ids.at(std::min<qsizetype>(index, ids.size() - 1)) + suffix);
+        };
+    };
+
+    steps_ = {
+        {QStringLiteral("sign-in"), [] {}},
+        {QStringLiteral("sign-up"), push(QStringLiteral("/signup"))},
+        {QStringLiteral("reset-password"), alone(QStringLiteral("/reset-password"))},
+        {QStringLiteral("reset-confirmed"), [this] { callOnPage("showConfirmation", QStringLiteral("alex.morgan@example.com")); }},
+        {{}, alone(QStringLiteral("/signin"))},
+        {{},
+         [] {
+             auto &auth = service<AuthController>();
+             auth.setNameField(QStringLiteral("Alex Morgan"));
+             auth.setEmailField(QStringLiteral("alex.morgan@example.com"));
+             auth.setPasswordField(QStringLiteral("Tour-Demo-2026"));
+             auth.setOrganisationField(QStringLiteral("Fernwood Analytics"));
+             auth.setPolicyAccepted(true);
+             auth.startSignUp();
+         },
+         2500},
+        {{},
+         [] {
+             updatePlayer({{QStringLiteral("communitySharing"), true}, {QStringLiteral("organisationSharing"), true}});
+             addRivals();
+         },
+         1200},
+        {{}, [] { answerSomeEmails(); }, 1200},
+        {QStringLiteral("dashboard"), alone(QStringLiteral("/home"))},
+        {QStringLiteral("mailbox"), push(QStringLiteral("/emails"))},
+        {QStringLiteral("email-level-0"), pushEmail(QStringLiteral("/emails/"), 3)},
+        {QStringLiteral("score-dialog"), [this] { callOnPage("showScoreDialog", 62.5); }},
+        {QStringLiteral("result"), pushEmail(QStringLiteral("/results/"), 1)},
+        {QStringLiteral("next-level"), alone(QStringLiteral("/next-level/1"))},
+        {QStringLiteral("update-profile"), alone(QStringLiteral("/update-profile"))},
+        {QStringLiteral("update-profile-dialog"), [this] { callOnPage("openUpdateDialog"); }},
+        {QStringLiteral("delete-account-dialog"),
+         [this] {
+             navigate(&Navigation::replaceAll, QStringLiteral("/update-profile"));
+             QTimer::singleShot(600, this, [this] { callOnPage("openDeleteDialog"); });
+         },
+         1500},
+        {{}, level(1), 800},
+        {QStringLiteral("answer-level-1"), pushEmail(QStringLiteral("/answers/"), 4, QStringLiteral("?duration=41"))},
+        {{}, level(2), 800},
+        {QStringLiteral("answer-level-2"), pushEmail(QStringLiteral("/answers/"), 4, QStringLiteral("?duration=67"))},
+        {{}, level(3), 800},
+        {QStringLiteral("email-level-3"), pushEmail(QStringLiteral("/emails/"), 5)},
+        {QStringLiteral("answer-level-3"), pushEmail(QStringLiteral("/answers/"), 5, QStringLiteral("?duration=94"))},
+        {QStringLiteral("answer-level-3-types"), [this] { callOnPage("selectTab", 1); }},
+        {QStringLiteral("error"), alone(QStringLiteral("/error"))},
+        {QStringLiteral("unknown"), alone(QStringLiteral("/no-such-page"))},
+        {QStringLiteral("training-overview"), alone(QStringLiteral("/training"))},
+        {QStringLiteral("training-reasons"), [this] { callOnPage("selectTab", 1); }},
+        {QStringLiteral("training-types"), [this] { callOnPage("selectTab", 2); }},
+        {QStringLiteral("ranking-organisation"), alone(QStringLiteral("/hight-score"))},
+        {QStringLiteral("ranking-community"), [] { service<UserController>().changeHightScoreFilter(); }},
+        {QStringLiteral("settings-general"), alone(QStringLiteral("/settings"))},
+        {QStringLiteral("settings-sharing"), [this] { callOnPage("selectTab", 1); }},
+        {QStringLiteral("settings-player-profile"), [this] { callOnPage("selectTab", 2); }},
+        {QStringLiteral("custom-profile-dialog"), [this] { callOnPage("openCustomProfileDialog"); }},
+        {{},
+         [] {
+             updatePlayer({{QStringLiteral("communitySharing"), false}, {QStringLiteral("organisationSharing"), false}});
+         },
+         800},
+        {QStringLiteral("ranking-no-sharing"), alone(QStringLiteral("/hight-score"))},
+        {QStringLiteral("help"), alone(QStringLiteral("/helps"))},
+        {QStringLiteral("about"), alone(QStringLiteral("/about"))},
+    };
+}
+
+void Tour::runStep(std::size_t index)
+{
+    if (index >= steps_.size()) {
+        log(QStringLiteral("Saved %1 pictures in %2").arg(saved_).arg(folder_.absolutePath()));
+        emit finished(failures_ == 0 ? 0 : 1);
+        return;
+    }
+    const Step &step = steps_[index];
+    step.act();
+    QTimer::singleShot(step.settleMs, this, [this, index] {
+        const Step &done = steps_[index];
+        if (done.name.isEmpty()) {
+            runStep(index + 1);
+            return;
+        }
+        capture(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(done.name),
+                [this, index] { runStep(index + 1); });
+    });
+}
+
+void Tour::capture(const QString &name, const std::function<void()> &then)
+{
+    auto &theme = service<ThemeController>();
+    const QString before = theme.currentTheme();
+    const auto save = [this, name](const QString &themeName) {
+        const QImage picture = window_.grabWindow();
+        const QString file = folder_.filePath(QStringLiteral("%1-%2.png").arg(name, themeName));
+        if (picture.isNull() || !picture.save(file)) {
+            log(QStringLiteral("Could not save ") + file);
+            ++failures_;
+        } else {
+            ++saved_;
+        }
+    };
+    theme.setThemeMode(QStringLiteral("light"));
+    QTimer::singleShot(300, this, [=, this, &theme] {
+        save(QStringLiteral("light"));
+        theme.setThemeMode(QStringLiteral("dark"));
+        QTimer::singleShot(300, this, [=, this, &theme] {
+            save(QStringLiteral("dark"));
+            theme.setThemeMode(before);
+            then();
+        });
+    });
+}
+
+} // namespace hw
