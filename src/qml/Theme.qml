@@ -20,7 +20,7 @@ QtObject {
     readonly property color text: dark ? "white" : "black"
     readonly property color surface: dark ? "#121212" : "white"
     readonly property color error: dark ? "#CF6679" : "#B00020"
-    readonly property color onPrimary: dark ? "black" : "white"
+    readonly property color textOnPrimary: dark ? "black" : "white"
 
     readonly property int displaySize: 20
     readonly property int titleSize: 16

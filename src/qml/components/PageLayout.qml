@@ -42,9 +42,18 @@ Page {
         ToolBar {
             id: titleBar
             width: parent.width
-            Material.background: Theme.primary
             Material.foreground: Theme.text
-            Material.elevation: 4
+            // Drawn by hand: the style's raised bar needs shader effects that a machine
+            // without OpenGL cannot draw.
+            background: Rectangle {
+                color: Theme.primary
+                Rectangle {
+                    anchors.top: parent.bottom
+                    width: parent.width
+                    height: 2
+                    color: Qt.rgba(0, 0, 0, 0.12)
+                }
+            }
 
             RowLayout {
                 anchors.fill: parent

@@ -8,8 +8,7 @@ Button {
     id: button
     property color colour: Theme.primary
     // Text on the primary colour follows the theme; on any other background it is white.
-    // (Theme.onPrimary reads as black in both themes: its name looks like a signal handler.)
-    property color textColour: Qt.colorEqual(colour, Theme.primary) && Theme.dark ? "black" : "white"
+    property color textColour: Qt.colorEqual(colour, Theme.primary) ? Theme.textOnPrimary : "white"
 
     padding: 12
     leftPadding: 20

@@ -40,7 +40,7 @@ PageLayout {
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("error_page.btnLabel")
             Material.background: Theme.primary
-            Material.foreground: Theme.onPrimary
+            Material.foreground: Theme.textOnPrimary
             onClicked: Navigation.replaceCurrent("/home")
         }
         Item { Layout.fillHeight: true }
