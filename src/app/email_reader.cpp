@@ -1,0 +1,102 @@
+#include "email_reader.h"
+
+#include "core/debug_log.h"
+#include "game/email_html.h"
+#include "game/player_profile.h"
+
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace hw {
+namespace {
+
+const Log log(QStringLiteral("email"));
+
+std::optional<QString> optionalText(const QVariantMap &map, const QString &key)
+{
+    const QVariant v = map.value(key);
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+std::vector<From> fromList(const QVariant &value)
+{
+    std::vector<From> out;
+    for (const QVariant &item : value.toList()) {
+        const QVariantMap m = item.toMap();
+        out.push_back(From { optionalText(m, QStringLiteral("email")), optionalText(m, QStringLiteral("name")) });
+    }
+    return out;
+}
+
+// The maps come from the controllers' own records (variant_conversions), so only the
+// fields the reader uses are read back.
+EmailModel emailOf(const QVariant &value)
+{
+    const QVariantMap m = value.toMap();
+    EmailModel e;
+    e.emailId = m.value(QStringLiteral("emailId")).toString();
+    e.language = optionalText(m, QStringLiteral("language"));
+    e.subject = optionalText(m, QStringLiteral("subject"));
+    e.date = optionalText(m, QStringLiteral("date"));
+    e.html = optionalText(m, QStringLiteral("html"));
+    e.text = optionalText(m, QStringLiteral("text"));
+    e.from = fromList(m.value(QStringLiteral("from")));
+    e.to = fromList(m.value(QStringLiteral("to")));
+    e.cc = fromList(m.value(QStringLiteral("cc")));
+    e.problemZones = m.value(QStringLiteral("problemZones")).toStringList();
+    e.reasons = m.value(QStringLiteral("reasons")).toStringList();
+    e.phishingTypes = m.value(QStringLiteral("phishingTypes")).toStringList();
+    const QVariant attachments = m.value(QStringLiteral("attachments"));
+    if (attachments.isValid() && !attachments.isNull()) {
+        e.attachments.emplace();
+        for (const QVariant &a : attachments.toList())
+            e.attachments->push_back(Attachment { optionalText(a.toMap(), QStringLiteral("name")) });
+    }
+    return e;
+}
+
+UserModel userOf(const QVariant &value)
+{
+    const QVariantMap m = value.toMap();
+    UserModel u;
+    u.name = m.value(QStringLiteral("name")).toString();
+    u.email = m.value(QStringLiteral("email")).toString();
+    if (m.contains(QStringLiteral("playerProfile")))
+        u.playerProfile = m.value(QStringLiteral("playerProfile")).toString();
+    const QVariant custom = m.value(QStringLiteral("customProfile"));
+    if (custom.isValid() && !custom.isNull()) {
+        const QVariantMap c = custom.toMap();
+        u.customProfile
+            = CustomProfile { c.value(QStringLiteral("name")).toString(), c.value(QStringLiteral("email")).toString() };
+    }
+    return u;
+}
+
+} // namespace
+
+QString EmailReader::personalise(const QString &text, const QVariant &email, const QVariant &user)
+{
+    return PlayerProfile::apply(text, emailOf(email), userOf(user));
+}
+
+QString EmailReader::bodyHtml(const QString &html, const QVariant &email, const QVariant &user)
+{
+    return EmailHtml::prepare(PlayerProfile::apply(html, emailOf(email), userOf(user), PlayerProfile::Target::Html));
+}
+
+QVariant EmailReader::playerIdentity(const QVariant &user)
+{
+    const auto identity = PlayerProfile::identityOf(userOf(user));
+    if (!identity)
+        return {};
+    return QVariantMap { { QStringLiteral("name"), identity->name }, { QStringLiteral("email"), identity->email } };
+}
+
+void EmailReader::logRecord(const QVariant &email)
+{
+    log(emailOf(email).describe());
+}
+
+} // namespace hw

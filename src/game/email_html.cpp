@@ -1,0 +1,282 @@
+#include "email_html.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringView>
+
+#include <utility>
+
+namespace hw {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QSet<QString> names(QStringView spaceSeparated)
+{
+    QSet<QString> out;
+    for (QStringView name : spaceSeparated.split(u' ', Qt::SkipEmptyParts))
+        out.insert(name.toString());
+    return out;
+}
+
+// Elements the renderer draws and that fetch nothing by themselves; their attributes are
+// filtered below. Any other element is dropped and its content kept.
+const QSet<QString> keptElements
+    = names(u"html head title body div span p br hr a b strong i em u s strike del ins small big sub sup "
+            u"tt code kbd samp var cite dfn pre blockquote address center font h1 h2 h3 h4 h5 h6 ul ol "
+            u"li dl dt dd table thead tbody tfoot tr td th caption nobr");
+
+const QSet<QString> voidElements = names(u"br hr");
+
+// Elements whose whole content goes with them: what they hold is another document, a
+// program or a fallback for one.
+const QSet<QString> droppedWithContent
+    = names(u"iframe object applet frameset noframes template svg math audio video canvas");
+
+// Attributes that only shape the text. "background", "src" (outside embedded pictures) and
+// every other attribute that names a resource are not among them.
+const QSet<QString> keptAttributes
+    = names(u"align valign width height bgcolor color face size href name title alt style class id type "
+            u"start border cellspacing cellpadding colspan rowspan dir nowrap lang value");
+
+struct Tag {
+    QString name;
+    bool end = false;
+    bool selfClosing = false;
+    QList<std::pair<QString, QString>> attributes;
+
+    [[nodiscard]] QString attribute(const QString &key) const
+    {
+        for (const auto &[attributeName, value] : attributes)
+            if (attributeName == key)
+                return value;
+        return {};
+    }
+};
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Reads the tag that starts at s[from] == '<'. Returns the index after its '>', or -1 when
+// the input ends inside the tag.
+qsizetype readTag(QStringView s, qsizetype from, Tag &tag)
+{
+    const qsizetype n = s.size();
+    qsizetype p = from + 1;
+    if (s[p] == u'/') {
+        tag.end = true;
+        ++p;
+    }
+    const qsizetype nameStart = p;
+    while (p < n && !s[p].isSpace() && s[p] != u'/' && s[p] != u'>')
+        ++p;
+    tag.name = s.sliced(nameStart, p - nameStart).toString().toLower();
+    for (;;) {
+        while (p < n && (s[p].isSpace() || s[p] == u'/')) {
+            tag.selfClosing = s[p] == u'/';
+            ++p;
+        }
+        if (p >= n)
+            return -1;
+        if (s[p] == u'>')
+            return p + 1;
+        tag.selfClosing = false;
+        const qsizetype keyStart = p;
+        ++p; // a name may begin with '='; it is then just an odd name
+        while (p < n && !s[p].isSpace() && s[p] != u'/' && s[p] != u'>' && s[p] != u'=')
+            ++p;
+        const QString key = s.sliced(keyStart, p - keyStart).toString().toLower();
+        while (p < n && s[p].isSpace())
+            ++p;
+        QString value;
+        if (p < n && s[p] == u'=') {
+            ++p;
+            while (p < n && s[p].isSpace())
+                ++p;
+            if (p >= n)
+                return -1;
+            if (s[p] == u'"' || s[p] == u'\'') {
+                const qsizetype close = s.indexOf(s[p], p + 1);
+                if (close < 0)
+                    return -1;
+                value = s.sliced(p + 1, close - p - 1).toString();
+                p = close + 1;
+            } else {
+                const qsizetype valueStart = p;
+                while (p < n && !s[p].isSpace() && s[p] != u'>')
+                    ++p;
+                value = s.sliced(valueStart, p - valueStart).toString();
+            }
+        }
+        tag.attributes.append({ key, value });
+    }
+}
+
+// Inside double quotes, character references stay as written; the renderer decodes them.
+QString quoted(const QString &value)
+{
+    QString out = value;
+    out.replace(u'"', u"&quot;"_s).replace(u'<', u"&lt;"_s).replace(u'>', u"&gt;"_s);
+    return u'"' + out + u'"';
+}
+
+QString safeDeclarations(const QString &style)
+{
+    QStringList kept;
+    for (const QString &declaration : style.split(u';')) {
+        if (!declaration.trimmed().isEmpty() && !EmailHtml::styleCanLoad(declaration))
+            kept << declaration.trimmed();
+    }
+    return kept.join(u';');
+}
+
+QString rebuilt(const Tag &tag)
+{
+    if (tag.end)
+        return u"</"_s + tag.name + u'>';
+    QString out = u'<' + tag.name;
+    for (const auto &[key, raw] : tag.attributes) {
+        if (!keptAttributes.contains(key) || (key == u"href"_s && tag.name != u"a"_s))
+            continue;
+        const QString value = key == u"style"_s ? safeDeclarations(raw) : raw;
+        if (key == u"style"_s && value.isEmpty())
+            continue;
+        out += u' ' + key + u'=' + quoted(value);
+    }
+    out += voidElements.contains(tag.name) ? u" />"_s : u">"_s;
+    return out;
+}
+
+QString image(const Tag &tag)
+{
+    const QString src = tag.attribute(u"src"_s).trimmed();
+    if (!EmailHtml::isEmbeddedImage(src))
+        return EmailHtml::placeholder(tag.attribute(u"alt"_s));
+    QString out = u"<img src="_s + quoted(src);
+    for (const QString &key : { u"alt"_s, u"width"_s, u"height"_s, u"align"_s }) {
+        const QString value = tag.attribute(key);
+        if (!value.isEmpty())
+            out += u' ' + key + u'=' + quoted(value);
+    }
+    return out + u" />"_s;
+}
+
+} // namespace
+
+QString EmailHtml::placeholder(const QString &alt)
+{
+    QString text = placeholderText;
+    const QString trimmed = alt.trimmed();
+    if (!trimmed.isEmpty()) {
+        QString escaped = trimmed;
+        escaped.replace(u'<', u"&lt;"_s).replace(u'>', u"&gt;"_s);
+        text += u' ' + escaped;
+    }
+    return u"<span style=\"background-color:#ECEFF1;color:#37474F;\">&nbsp;"_s + text + u"&nbsp;</span>"_s;
+}
+
+bool EmailHtml::isEmbeddedImage(const QString &src)
+{
+    static const QRegularExpression embedded(
+        u"^data:image/(png|jpeg|jpg|gif|bmp|webp)[;,]"_s, QRegularExpression::CaseInsensitiveOption);
+    return embedded.match(src).hasMatch();
+}
+
+bool EmailHtml::styleCanLoad(const QString &css)
+{
+    // A backslash or a character reference can spell "url(" in a way a plain search misses.
+    static const QRegularExpression loading(u"url\\s*\\(|@import|\\\\|&"_s, QRegularExpression::CaseInsensitiveOption);
+    return loading.match(css).hasMatch();
+}
+
+QString EmailHtml::prepare(const QString &input)
+{
+    // Full-height blocks collapse the renderer's column of blocks.
+    QString html = input;
+    html.remove(u"height: 100%"_s).remove(u"height:100%"_s);
+
+    const QStringView s(html);
+    const qsizetype n = s.size();
+    QString out;
+    out.reserve(n);
+    QString skipped;
+    int skipDepth = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        if (c != u'<') {
+            if (skipDepth == 0) {
+                if (c == u'>')
+                    out += u"&gt;"_s;
+                else
+                    out += c;
+            }
+            ++i;
+            continue;
+        }
+        if (s.sliced(i).startsWith(u"<!--")) {
+            const qsizetype close = s.indexOf(u"-->", i + 4);
+            i = close < 0 ? n : close + 3;
+            continue;
+        }
+        if (i + 1 < n && (s[i + 1] == u'!' || s[i + 1] == u'?')) {
+            const qsizetype close = s.indexOf(u'>', i);
+            i = close < 0 ? n : close + 1;
+            continue;
+        }
+        const qsizetype nameAt = i + (i + 1 < n && s[i + 1] == u'/' ? 2 : 1);
+        if (nameAt >= n || !isAsciiLetter(s[nameAt])) {
+            // Not a tag: a plain "<" that must stay text for the renderer too.
+            if (skipDepth == 0)
+                out += u"&lt;"_s;
+            ++i;
+            continue;
+        }
+        Tag tag;
+        const qsizetype next = readTag(s, i, tag);
+        if (next < 0)
+            break; // a tag the input never finishes goes, with whatever follows it
+        i = next;
+
+        if (skipDepth > 0) {
+            if (tag.name == skipped && !tag.selfClosing)
+                skipDepth += tag.end ? -1 : 1;
+            continue;
+        }
+        if (!tag.end && (tag.name == u"script"_s || tag.name == u"style"_s)) {
+            // Their content is raw text up to their end tag.
+            const qsizetype close = s.indexOf(QString(u"</"_s + tag.name), i, Qt::CaseInsensitive);
+            const QStringView content = s.sliced(i, (close < 0 ? n : close) - i);
+            if (close < 0) {
+                i = n;
+            } else {
+                const qsizetype gt = s.indexOf(u'>', close);
+                i = gt < 0 ? n : gt + 1;
+            }
+            const QString css = content.toString();
+            if (tag.name == u"style"_s && !styleCanLoad(css) && !css.contains(u'<'))
+                out += u"<style>"_s + css + u"</style>"_s;
+            continue;
+        }
+        if (droppedWithContent.contains(tag.name)) {
+            if (!tag.end && !tag.selfClosing) {
+                skipped = tag.name;
+                skipDepth = 1;
+            }
+            continue;
+        }
+        if (tag.name == u"img"_s) {
+            if (!tag.end)
+                out += image(tag);
+            continue;
+        }
+        if (keptElements.contains(tag.name))
+            out += rebuilt(tag);
+    }
+    return out;
+}
+
+} // namespace hw
