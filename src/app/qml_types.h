@@ -6,6 +6,7 @@
 #include "app/loading_overlay.h"
 #include "app/navigation.h"
 #include "app/notice_queue.h"
+#include "controllers/answer_flow.h"
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
 #include "controllers/emails_controller.h"
@@ -101,6 +102,15 @@ struct AnswersControllerSingleton {
     QML_SINGLETON
 public:
     static hw::AnswersController *create(QQmlEngine *, QJSEngine *) { return registered<hw::AnswersController>(); }
+};
+
+struct AnswerFlowSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::AnswerFlow)
+    QML_NAMED_ELEMENT(AnswerFlow)
+    QML_SINGLETON
+public:
+    static hw::AnswerFlow *create(QQmlEngine *, QJSEngine *) { return registered<hw::AnswerFlow>(); }
 };
 
 struct NoticeQueueSingleton {

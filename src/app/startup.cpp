@@ -3,6 +3,7 @@
 #include "app/loading_overlay.h"
 #include "app/navigation.h"
 #include "app/notice_queue.h"
+#include "controllers/answer_flow.h"
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
 #include "controllers/emails_controller.h"
@@ -174,6 +175,7 @@ void registerGameServices()
     registry.registerEager(std::make_unique<PhishingTypeController>());
     registry.registerLazy<EmailsController>([] { return std::make_unique<EmailsController>(); });
     registry.registerLazy<AnswersController>([] { return std::make_unique<AnswersController>(); });
+    registry.registerLazy<AnswerFlow>([] { return std::make_unique<AnswerFlow>(); });
     wireStoreHooks();
 }
 

@@ -9,6 +9,8 @@
 #include "controllers/user_controller.h"
 #include "core/local_store.h"
 #include "core/service_registry.h"
+#include "core/utils.h"
+#include "models/answer_model.h"
 #include "models/doc_json.h"
 
 #include <QJsonDocument>
@@ -187,6 +189,21 @@ QVariantList QmlTestGame::answersOf(const QString &uid) const
             out << answer;
     }
     return out;
+}
+
+QString QmlTestGame::putAnswer(const QString &uid, const QString &emailId, int level, double score)
+{
+    AnswerModel answer;
+    answer.answerId = newUuid();
+    answer.emailId = emailId;
+    answer.userId = uid;
+    answer.score = score;
+    answer.level = level;
+    answer.duration = 10;
+    answer.answer = Answer{true, {}, {}, {}};
+    game_->store().put(QStringLiteral("answers"), answer.answerId, answer.toMap());
+    settle();
+    return answer.answerId;
 }
 
 int QmlTestGame::documentCount(const QString &collection) const

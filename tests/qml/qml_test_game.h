@@ -53,6 +53,9 @@ public:
     Q_INVOKABLE void removeEmails();
     // Every stored answer of a player, in no particular order.
     Q_INVOKABLE QVariantList answersOf(const QString &uid) const;
+    // An answer of a player as the answer flow stores it (a "phishing" verdict, nothing picked,
+    // 10 seconds); answers keep the order they were put in. Returns its id.
+    Q_INVOKABLE QString putAnswer(const QString &uid, const QString &emailId, int level, double score);
     Q_INVOKABLE int documentCount(const QString &collection) const;
     Q_INVOKABLE QVariantList documents(const QString &collection) const;
 

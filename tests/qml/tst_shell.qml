@@ -49,4 +49,32 @@ TestCase {
         tryVerify(() => currentName() === "errorPage")
         verify(findChild(root.currentPage, "errorMessage").text.indexOf("Mailbox unavailable") >= 0)
     }
+
+    function test_backToDashboardReplacesTheFallbackPage() {
+        Navigation.push("/nowhere")
+        // A page takes no input while it fades in.
+        tryVerify(() => currentName() === "unknownPage" && !root.stack.busy)
+        const depth = root.stack.depth
+        mouseClick(findChild(root.currentPage, "backToDashboardButton"))
+        tryVerify(() => root.stack.depth === depth && currentName() !== "unknownPage")
+    }
+
+    function test_anonymousPlayerGetsTheMenuNotice() {
+        TestGame.addPlayer("anon-1", { organisation: "Anonymous Organisation", name: "Anonymous" })
+        TestGame.signInAs("anon-1")
+        tryVerify(() => currentName() === "rootSwitch")
+        const page = root.currentPage.item
+        tryVerify(() => page && findChild(page, "menuButton") !== null)
+        mouseClick(findChild(page, "menuButton"))
+        const menu = page.drawer
+        tryVerify(() => menu && menu.opened)
+        const before = TestGame.notices().length
+        mouseClick(findChild(menu.contentItem, "menuUserProfile"))
+        tryVerify(() => TestGame.notices().length === before + 1)
+        const notice = TestGame.notices()[before]
+        compare(notice.title, "Anonymous User")
+        compare(notice.message, "You are login as an anonymous user")
+        compare(notice.seconds, 3)
+        verify(menu.opened, "the menu stays open")
+    }
 }

@@ -3,7 +3,9 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Hookwarden
 
-// The notice on screen, at the bottom; NoticeQueue decides which and for how long.
+// The notice on screen, at the bottom; NoticeQueue decides which and for how long. Notices
+// can carry text from outside (the addresses of an e-mail): it is drawn as plain text, so
+// that markup in it is neither drawn nor able to fetch a picture.
 Rectangle {
     id: bar
     objectName: "noticeBar"
@@ -23,6 +25,7 @@ Rectangle {
             id: title
             Layout.fillWidth: true
             text: qsTrId(NoticeQueue.current.title)
+            textFormat: Text.PlainText
             color: Theme.noticeText
             font.bold: true
             font.pixelSize: 16
@@ -32,6 +35,7 @@ Rectangle {
             id: message
             Layout.fillWidth: true
             text: qsTrId(NoticeQueue.current.message)
+            textFormat: Text.PlainText
             color: Theme.noticeText
             font.weight: Font.Light
             font.pixelSize: 14

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/controller.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+namespace hw {
+
+// What happens once the player has answered an e-mail: the answer is scored against the
+// e-mail and the knowledge base, stored, added to the player's progress and, when that
+// lifts the player a level, the catalogue and the answers follow the new level and the
+// next-level page replaces every page.
+class AnswerFlow : public Controller {
+    Q_OBJECT
+public:
+    // The count-down of the e-mail page at a level.
+    Q_INVOKABLE static int allowedSeconds(int level) { return level * 30 + 30; }
+
+    // The verdict given on the e-mail page (a count-down that runs out says legitimate).
+    // Returns {submitted, score, stored, levelUp, level}; submitted is false, and nothing is
+    // written, when the e-mail is not in the catalogue or nobody is signed in.
+    Q_INVOKABLE QVariantMap submitFromEmailPage(const QString &emailId, bool isPhishing, int duration);
+    // The zones, reasons and types chosen on the answer page, which always say phishing.
+    Q_INVOKABLE QVariantMap submitFromAnswerPage(const QString &emailId, int duration);
+
+    // Each name once, at its first position.
+    [[nodiscard]] static QStringList withoutRepeats(const QStringList &names);
+
+private:
+    enum class Origin { EmailPage, AnswerPage };
+    QVariantMap submit(const QString &emailId, int duration, Origin origin);
+};
+
+} // namespace hw

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Hookwarden
+import "composition.js" as Composition
+
+// The second tab of level 3: which kinds of phishing the e-mail is. A type stands in the
+// zone "Other".
+ColumnLayout {
+    id: view
+    objectName: "typesView"
+    spacing: 8
+
+    readonly property string otherZone: AppInfo.problemZones[AppInfo.problemZones.length - 1]
+    readonly property int typeCount: PhishingTypeController.phishingTypes.count
+
+    signal infoRequested(var type)
+
+    Label {
+        objectName: "noPhishingTypes"
+        Layout.fillWidth: true
+        visible: view.typeCount === 0
+        text: qsTrId("answer_page.no_phishing_type")
+        color: Theme.text
+        wrapMode: Text.Wrap
+    }
+
+    Item { Layout.preferredHeight: 12; visible: view.typeCount > 0 }
+
+    QuestionText {
+        Layout.fillWidth: true
+        visible: view.typeCount > 0
+        key: "level3.question"
+        color: Theme.text
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 1
+        visible: view.typeCount > 0
+        color: Theme.grey
+        opacity: 0.5
+    }
+
+    Flickable {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: view.typeCount > 0
+        contentHeight: typeColumn.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: typeColumn
+            width: parent.width
+            Repeater {
+                model: PhishingTypeController.phishingTypes
+                delegate: ChoiceRow {
+                    required property int index
+                    required property string phishingTypeId
+                    required property string name
+                    objectName: "typeRow_" + phishingTypeId
+                    width: typeColumn.width
+                    height: 60
+                    text: qsTrId(name)
+                    showInfo: true
+                    chosen: AnswersController.selectedTypes.indexOf(phishingTypeId) >= 0
+                    onChoose: on => Composition.setType(AnswersController, { phishingTypeId: phishingTypeId }, on,
+                                                        view.otherZone)
+                    onInfoRequested: view.infoRequested(PhishingTypeController.phishingTypes.get(index))
+                }
+            }
+        }
+    }
+
+    Item { Layout.fillHeight: true; visible: view.typeCount === 0 }
+}

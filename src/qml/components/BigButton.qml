@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Hookwarden
+
+// An outlined button for one of the other games: its label on the left, its icon on the
+// right. Enter and Return press it as Space does.
+AbstractButton {
+    id: button
+    property string iconName
+    property string label
+    readonly property color accent: "#448AFF"
+
+    text: label
+    leftPadding: 20
+    rightPadding: 20
+    topPadding: 10
+    bottomPadding: 10
+    focusPolicy: Qt.StrongFocus
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.buttonSize
+    font.weight: Font.DemiBold
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    contentItem: RowLayout {
+        spacing: 12
+        Text {
+            Layout.fillWidth: true
+            text: button.label
+            textFormat: Text.PlainText
+            font: button.font
+            color: button.accent
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+        Icon {
+            name: button.iconName
+            color: button.accent
+            size: 24
+        }
+    }
+
+    background: Rectangle {
+        implicitHeight: 44
+        radius: 5
+        color: button.down ? Qt.rgba(0.27, 0.54, 1, 0.18)
+             : button.hovered ? Qt.rgba(0.27, 0.54, 1, 0.08)
+             : "transparent"
+        border.color: button.accent
+        border.width: button.visualFocus ? 2 : 1
+    }
+}
