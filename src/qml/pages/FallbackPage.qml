@@ -32,6 +32,8 @@ PageLayout {
             wrapMode: Text.Wrap
             color: Theme.red
             objectName: "errorMessage"
+            // The message can come from a route: outside text, never markup.
+            textFormat: Text.PlainText
             text: page.message
             font.pixelSize: Theme.bodySize
         }
