@@ -10,6 +10,7 @@
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
 #include "controllers/emails_controller.h"
+#include "controllers/feedback_controller.h"
 #include "controllers/language_controller.h"
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
@@ -111,6 +112,15 @@ struct AnswerFlowSingleton {
     QML_SINGLETON
 public:
     static hw::AnswerFlow *create(QQmlEngine *, QJSEngine *) { return registered<hw::AnswerFlow>(); }
+};
+
+struct FeedbackControllerSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::FeedbackController)
+    QML_NAMED_ELEMENT(FeedbackController)
+    QML_SINGLETON
+public:
+    static hw::FeedbackController *create(QQmlEngine *, QJSEngine *) { return registered<hw::FeedbackController>(); }
 };
 
 struct NoticeQueueSingleton {

@@ -7,6 +7,7 @@
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
 #include "controllers/emails_controller.h"
+#include "controllers/feedback_controller.h"
 #include "controllers/language_controller.h"
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
@@ -175,6 +176,7 @@ void registerGameServices()
     registry.registerEager(std::make_unique<PhishingTypeController>());
     registry.registerLazy<EmailsController>([] { return std::make_unique<EmailsController>(); });
     registry.registerLazy<AnswersController>([] { return std::make_unique<AnswersController>(); });
+    registry.registerLazy<FeedbackController>([] { return std::make_unique<FeedbackController>(); });
     registry.registerLazy<AnswerFlow>([] { return std::make_unique<AnswerFlow>(); });
     wireStoreHooks();
 }

@@ -6,6 +6,8 @@
 
 #include "app/notice_queue.h"
 #include "controllers/auth_controller.h"
+#include "controllers/phishing_reason_controller.h"
+#include "controllers/phishing_type_controller.h"
 #include "controllers/user_controller.h"
 #include "core/local_store.h"
 #include "core/service_registry.h"
@@ -17,6 +19,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 
 namespace hw::test {
 namespace {
@@ -127,6 +130,14 @@ void QmlTestGame::signInAs(const QString &uid)
     settle();
 }
 
+void QmlTestGame::bindSharedLists()
+{
+    service<UserController>().bindUsersStream();
+    service<PhishingReasonController>().bindPhishingReasonStream();
+    service<PhishingTypeController>().bindPhishingTypeStream();
+    settle();
+}
+
 void QmlTestGame::signOut()
 {
     if (service<AuthController>().isSignedIn())
@@ -189,6 +200,28 @@ QVariantList QmlTestGame::answersOf(const QString &uid) const
             out << answer;
     }
     return out;
+}
+
+void QmlTestGame::putDocument(const QString &collection, const QString &id, const QVariantMap &fields)
+{
+    DocMap doc;
+    merge(doc, fields);
+    game_->store().put(collection, id, doc);
+    settle();
+}
+
+void QmlTestGame::refuseWrites(const QString &collection, bool refuse)
+{
+    // The name becomes part of the trigger's SQL.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z]+$"));
+    if (!plainName.match(collection).hasMatch())
+        qFatal("refuseWrites: not a collection name");
+    const QString trigger = QStringLiteral("refuse_") + collection;
+    const QString sql = refuse ? QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE INSERT ON documents "
+                                                "WHEN NEW.collection = '%2' BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                     .arg(trigger, collection)
+                               : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger);
+    game_->store().connection().exec(sql.toUtf8().constData());
 }
 
 QString QmlTestGame::putAnswer(const QString &uid, const QString &emailId, int level, double score)

@@ -41,6 +41,9 @@ public:
     Q_INVOKABLE QVariantMap player(const QString &uid) const;
     // Binds the player's document as a sign-in does and waits for it to arrive.
     Q_INVOKABLE void signInAs(const QString &uid);
+    // Binds the lists a real sign-in binds besides the player's document: every player (the
+    // leaderboards) and the knowledge base.
+    Q_INVOKABLE void bindSharedLists();
     // Signs out through the account controller when an account is signed in. As in the game,
     // the last player's document stays the current one until another is bound.
     Q_INVOKABLE void signOut();
@@ -57,6 +60,10 @@ public:
     // 10 seconds); answers keep the order they were put in. Returns its id.
     Q_INVOKABLE QString putAnswer(const QString &uid, const QString &emailId, int level, double score);
     Q_INVOKABLE int documentCount(const QString &collection) const;
+    // Any document, for collections without a helper of their own (the knowledge base).
+    Q_INVOKABLE void putDocument(const QString &collection, const QString &id, const QVariantMap &fields);
+    // While on, the store refuses every new document of the collection when its write starts.
+    Q_INVOKABLE void refuseWrites(const QString &collection, bool refuse = true);
     Q_INVOKABLE QVariantList documents(const QString &collection) const;
 
     Q_INVOKABLE QStringList logLines() const { return log_.lines(); }

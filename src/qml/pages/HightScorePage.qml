@@ -1,0 +1,245 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Hookwarden
+
+// The leaderboards: the community's, of every player who shares with it, and the viewer's
+// organisation's, of its members who share with it. Which the viewer may see follows the
+// viewer's own sharing choices; rows keep the order of the players' list (level, then score).
+PageLayout {
+    id: page
+    objectName: "hightScorePage"
+    property var params: ({})
+    title: qsTrId("hight_score_page.title")
+
+    readonly property var viewer: UserController.currentUser
+    readonly property bool sharesWithCommunity: viewer !== undefined && viewer !== null && viewer.communitySharing === true
+    readonly property bool sharesWithOrganisation: viewer !== undefined && viewer !== null
+                                                   && viewer.organisationSharing === true
+    readonly property bool canSwitch: sharesWithCommunity && sharesWithOrganisation
+    readonly property bool organisationBoard: canSwitch ? UserController.showOrganisationBoard : sharesWithOrganisation
+    readonly property bool showsBoard: sharesWithCommunity || sharesWithOrganisation
+
+    // Bumped on each delivery of the players' list, which replaces the rows whole.
+    property int usersRevision: 0
+    Connections {
+        target: UserController.allUsers
+        function onModelReset() { page.usersRevision++ }
+    }
+
+    function onBoard(user) {
+        if (!organisationBoard)
+            return user.communitySharing === true
+        return user.organisationSharing === true && user.organisation === viewer.organisation
+    }
+
+    // The rows of the board on show; a player's rank is the position here.
+    readonly property var rows: {
+        usersRevision
+        const users = UserController.allUsers
+        const out = []
+        if (!showsBoard)
+            return out
+        for (let i = 0; i < users.count; ++i) {
+            const user = users.get(i)
+            if (onBoard(user))
+                out.push(user)
+        }
+        return out
+    }
+
+    actions: [
+        IconButton {
+            objectName: "boardSwitch"
+            visible: page.canSwitch
+            iconName: page.organisationBoard ? "groups" : "account_balance"
+            iconColor: Theme.text
+            label: page.organisationBoard ? qsTrId("hight_score_page.company_board_title")
+                                          : qsTrId("hight_score_page.community_board_title")
+            onClicked: UserController.changeHightScoreFilter()
+        }
+    ]
+
+    // A card with a soft shadow in the given colour; elevation sets how far the shadow falls.
+    component ShadowCard: Item {
+        id: card
+        property color fill: Theme.surface
+        property color shadow: Theme.grey
+        property real elevation: 0.5
+        default property alias content: inner.data
+        implicitHeight: 64
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: card.elevation
+            anchors.leftMargin: card.elevation / 2
+            anchors.rightMargin: -card.elevation / 2
+            anchors.bottomMargin: -card.elevation
+            radius: 6
+            color: card.shadow
+            opacity: card.elevation > 1 ? 0.45 : 0.3
+        }
+        Rectangle {
+            id: inner
+            anchors.fill: parent
+            radius: 6
+            color: card.fill
+        }
+    }
+
+    component Circle: Rectangle {
+        property alias text: circleText.text
+        property alias bold: circleText.font.bold
+        property alias textObjectName: circleText.objectName
+        implicitWidth: 40
+        implicitHeight: 40
+        radius: 20
+        color: Theme.primary
+        Label {
+            id: circleText
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: 14
+        }
+    }
+
+    ListView {
+        id: board
+        objectName: "board"
+        anchors.fill: parent
+        anchors.margins: 8
+        visible: page.showsBoard
+        clip: true
+        spacing: 6
+        model: page.rows
+        keyNavigationEnabled: true
+        activeFocusOnTab: true
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: ColumnLayout {
+            id: entry
+            required property var modelData
+            required property int index
+            readonly property bool isViewer: page.viewer !== undefined && modelData.uid === page.viewer.uid
+            width: ListView.view.width
+            spacing: 6
+
+            ShadowCard {
+                objectName: "boardHeader"
+                visible: entry.index === 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: 64
+                fill: "#DCEDC8"
+                shadow: Theme.green
+                elevation: 6
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    spacing: 12
+                    Circle { text: "#"; bold: true }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label { text: "Name"; font.bold: true; color: "black" }
+                        Label { text: "Organisation"; font.bold: true; color: "black" }
+                    }
+                    ColumnLayout {
+                        spacing: 0
+                        Label { Layout.alignment: Qt.AlignRight; text: "Score"; font.bold: true; color: "black" }
+                        Label { Layout.alignment: Qt.AlignRight; text: "Level"; font.bold: true; color: "black" }
+                    }
+                }
+            }
+
+            ShadowCard {
+                objectName: "userCard_" + entry.index
+                Layout.fillWidth: true
+                Layout.preferredHeight: 64
+                shadow: entry.isViewer ? Theme.orange : Theme.grey
+                elevation: entry.isViewer ? 6 : 0.5
+                Accessible.role: Accessible.ListItem
+                Accessible.name: rank.text + ", " + entry.modelData.name + ", " + entry.modelData.organisation + ", "
+                                 + score.text + ", " + level.text
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    spacing: 12
+                    Circle {
+                        id: rank
+                        textObjectName: "rank"
+                        text: entry.isViewer ? "You" : AppInfo.fixed(entry.index + 1, 0)
+                        bold: entry.isViewer
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label {
+                            objectName: "playerName"
+                            Layout.fillWidth: true
+                            text: entry.modelData.name
+                            elide: Text.ElideRight
+                            font.weight: entry.isViewer ? Font.Bold : Font.Normal
+                            color: Theme.text
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: entry.modelData.organisation
+                            elide: Text.ElideRight
+                            font.pixelSize: Theme.secondarySize
+                            font.weight: entry.isViewer ? Font.Bold : Font.Normal
+                            color: Theme.secondaryText
+                        }
+                    }
+                    ColumnLayout {
+                        spacing: 0
+                        Label {
+                            id: score
+                            objectName: "playerScore"
+                            Layout.alignment: Qt.AlignRight
+                            text: AppInfo.rounded(entry.modelData.score) + "%"
+                            font.weight: entry.isViewer ? Font.Bold : Font.Normal
+                            color: Theme.text
+                        }
+                        Label {
+                            id: level
+                            Layout.alignment: Qt.AlignRight
+                            text: "Level: " + AppInfo.fixed(entry.modelData.level, 0)
+                            font.pixelSize: Theme.secondarySize
+                            color: UserController.levelColour(entry.modelData.level)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "noSharing"
+        visible: !page.showsBoard
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 32, 360)
+        y: 20
+        spacing: 10
+
+        Label {
+            objectName: "noSharingMessage"
+            Layout.fillWidth: true
+            text: qsTrId("hight_score_page.no_sharing_message")
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: 16
+            color: Theme.text
+        }
+        Button {
+            objectName: "changeSettingsButton"
+            Layout.alignment: Qt.AlignHCenter
+            highlighted: true
+            text: qsTrId("hight_score_page.no_sharing_button")
+            Accessible.name: text
+            onClicked: Navigation.push("/settings")
+        }
+    }
+}
