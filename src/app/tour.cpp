@@ -111,7 +111,7 @@ void Tour::start()
 
 QQuickItem *Tour::currentPage() const
 {
-    auto *root = window_.contentItem()->findChild<QQuickItem *>(QStringLiteral("appRoot"));
+    auto *root = window_.findChild<QQuickItem *>(QStringLiteral("appRoot"));
     if (!root)
         return nullptr;
     auto *page = qvariant_cast<QQuickItem *>(root->property("currentPage"));
@@ -121,15 +121,26 @@ QQuickItem *Tour::currentPage() const
     return page;
 }
 
-void Tour::callOnPage(const char *function, const QVariant &argument)
+void Tour::callOnPage(const char *function, const QVariantList &arguments)
 {
     QQuickItem *page = currentPage();
-    const bool called = page
-                        && (argument.isValid()
-                                ? QMetaObject::invokeMethod(page, function, Q_ARG(QVariant, argument))
-                                : QMetaObject::invokeMethod(page, function));
+    bool called = false;
+    if (page) {
+        switch (arguments.size()) {
+        case 0:
+            called = QMetaObject::invokeMethod(page, function);
+            break;
+        case 1:
+            called = QMetaObject::invokeMethod(page, function, Q_ARG(QVariant, arguments[0]));
+            break;
+        default:
+            called = QMetaObject::invokeMethod(page, function, Q_ARG(QVariant, arguments[0]), Q_ARG(QVariant, arguments[1]));
+            break;
+        }
+    }
     if (!called) {
-        log(QStringLiteral("The page on screen has no function %1").arg(QLatin1String(function)));
+        log(QStringLiteral("The page on screen (%1) has no function %2")
+                .arg(page ? page->objectName() : QStringLiteral("none"), QLatin1String(function)));
         ++failures_;
     }
 }
@@ -153,7 +164,7 @@ void Tour::buildSteps()
         {QStringLiteral("sign-in"), [] {}},
         {QStringLiteral("sign-up"), push(QStringLiteral("/signup"))},
         {QStringLiteral("reset-password"), alone(QStringLiteral("/reset-password"))},
-        {QStringLiteral("reset-confirmed"), [this] { callOnPage("showConfirmation", QStringLiteral("alex.morgan@example.com")); }},
+        {QStringLiteral("reset-confirmed"), [this] { callOnPage("showConfirmation", {QStringLiteral("alex.morgan@example.com")}); }},
         {{}, alone(QStringLiteral("/signin"))},
         {{},
          [] {
@@ -172,11 +183,13 @@ void Tour::buildSteps()
              addRivals();
          },
          1200},
+        // The mailbox arrives once it is first asked for.
+        {{}, push(QStringLiteral("/emails")), 1500},
         {{}, [] { answerSomeEmails(); }, 1200},
         {QStringLiteral("dashboard"), alone(QStringLiteral("/home"))},
         {QStringLiteral("mailbox"), push(QStringLiteral("/emails"))},
         {QStringLiteral("email-level-0"), pushEmail(QStringLiteral("/emails/"), 3)},
-        {QStringLiteral("score-dialog"), [this] { callOnPage("showScoreDialog", 62.5); }},
+        {QStringLiteral("score-dialog"), [this] { callOnPage("showScoreDialog", {62.5, false}); }},
         {QStringLiteral("result"), pushEmail(QStringLiteral("/results/"), 1)},
         {QStringLiteral("next-level"), alone(QStringLiteral("/next-level/1"))},
         {QStringLiteral("update-profile"), alone(QStringLiteral("/update-profile"))},
@@ -194,17 +207,17 @@ void Tour::buildSteps()
         {{}, level(3), 800},
         {QStringLiteral("email-level-3"), pushEmail(QStringLiteral("/emails/"), 5)},
         {QStringLiteral("answer-level-3"), pushEmail(QStringLiteral("/answers/"), 5, QStringLiteral("?duration=94"))},
-        {QStringLiteral("answer-level-3-types"), [this] { callOnPage("selectTab", 1); }},
+        {QStringLiteral("answer-level-3-types"), [this] { callOnPage("selectTab", {1}); }},
         {QStringLiteral("error"), alone(QStringLiteral("/error"))},
         {QStringLiteral("unknown"), alone(QStringLiteral("/no-such-page"))},
         {QStringLiteral("training-overview"), alone(QStringLiteral("/training"))},
-        {QStringLiteral("training-reasons"), [this] { callOnPage("selectTab", 1); }},
-        {QStringLiteral("training-types"), [this] { callOnPage("selectTab", 2); }},
+        {QStringLiteral("training-reasons"), [this] { callOnPage("selectTab", {1}); }},
+        {QStringLiteral("training-types"), [this] { callOnPage("selectTab", {2}); }},
         {QStringLiteral("ranking-organisation"), alone(QStringLiteral("/hight-score"))},
         {QStringLiteral("ranking-community"), [] { service<UserController>().changeHightScoreFilter(); }},
         {QStringLiteral("settings-general"), alone(QStringLiteral("/settings"))},
-        {QStringLiteral("settings-sharing"), [this] { callOnPage("selectTab", 1); }},
-        {QStringLiteral("settings-player-profile"), [this] { callOnPage("selectTab", 2); }},
+        {QStringLiteral("settings-sharing"), [this] { callOnPage("selectTab", {1}); }},
+        {QStringLiteral("settings-player-profile"), [this] { callOnPage("selectTab", {2}); }},
         {QStringLiteral("custom-profile-dialog"), [this] { callOnPage("openCustomProfileDialog"); }},
         {{},
          [] {

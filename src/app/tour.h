@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <vector>
@@ -39,7 +40,7 @@ private:
     void capture(const QString &name, const std::function<void()> &then);
     QQuickItem *currentPage() const;
     // Calls a function of the page on screen (opening a dialog, choosing a tab).
-    void callOnPage(const char *function, const QVariant &argument = {});
+    void callOnPage(const char *function, const QVariantList &arguments = {});
 
     QQuickWindow &window_;
     QDir folder_;

@@ -12,7 +12,9 @@ Item {
     readonly property alias stack: stack
     readonly property Item currentPage: stack.currentItem
 
-    // A location becomes a page made with its parameters; a page not built yet shows as unknown.
+    // A location becomes the component of its page and the parameters to make it with; a page
+    // not built yet shows as unknown. The stack makes the page, so it also destroys it when
+    // the page leaves: nothing of a closed page (a count-down, a dialog) lives on.
     function pageFor(location) {
         const match = AppRoutes.match(location)
         let component = Qt.createComponent("pages/" + match.page + ".qml")
@@ -21,7 +23,17 @@ Item {
                 console.warn(component.errorString())
             component = Qt.createComponent("pages/UnknownPage.qml")
         }
-        return component.createObject(null, { params: match.params })
+        return { component: component, properties: { params: match.params } }
+    }
+
+    function show(how, location) {
+        const page = pageFor(location)
+        if (how === "push")
+            stack.push(page.component, page.properties)
+        else if (how === "replace")
+            stack.replace(page.component, page.properties)
+        else
+            stack.replace(null, page.component, page.properties)
     }
 
     function goBack() {
@@ -52,9 +64,9 @@ Item {
 
     Connections {
         target: Navigation
-        function onPushRequested(route) { stack.push(root.pageFor(route)) }
-        function onReplaceAllRequested(route) { stack.clear(); stack.push(root.pageFor(route)) }
-        function onReplaceCurrentRequested(route) { stack.replace(root.pageFor(route)) }
+        function onPushRequested(route) { root.show("push", route) }
+        function onReplaceAllRequested(route) { root.show("all", route) }
+        function onReplaceCurrentRequested(route) { root.show("replace", route) }
         function onPopRequested() { root.goBack() }
     }
 

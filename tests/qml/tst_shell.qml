@@ -15,6 +15,8 @@ TestCase {
     Component { id: rootComponent; AppRoot { width: 417; height: 732 } }
 
     property var root
+    // A var property turns null when the object it holds is destroyed.
+    property var closedPage
 
     function init() {
         root = createTemporaryObject(rootComponent, testCase)
@@ -76,5 +78,23 @@ TestCase {
         compare(notice.message, "You are login as an anonymous user")
         compare(notice.seconds, 3)
         verify(menu.opened, "the menu stays open")
+    }
+
+    // A page that leaves the stack goes with everything it holds: a count-down left running
+    // on a closed e-mail page would file an answer the player never gave.
+    function test_pagesThatLeaveAreDestroyed() {
+        TestGame.addPlayer("leaver", {})
+        TestGame.signInAs("leaver")
+        Navigation.push("/emails/en-001")
+        tryVerify(() => currentName() === "emailPage" && !root.stack.busy)
+        closedPage = root.currentPage
+        Navigation.replaceAll("/home")
+        tryVerify(() => closedPage === null, 3000, "the e-mail page was destroyed")
+
+        Navigation.push("/emails/en-002")
+        tryVerify(() => currentName() === "emailPage" && !root.stack.busy)
+        closedPage = root.currentPage
+        Navigation.pop()
+        tryVerify(() => closedPage === null, 3000, "the e-mail page was destroyed on the way back")
     }
 }

@@ -16,8 +16,9 @@ ComboBox {
     textRole: "value"
     valueRole: "key"
     currentIndex: {
-        for (let i = 0; i < options.length; ++i)
-            if (options[i].key === selected)
+        const list = options || []
+        for (let i = 0; i < list.length; ++i)
+            if (list[i].key === selected)
                 return i
         return -1
     }

@@ -18,8 +18,9 @@ Rectangle {
     Accessible.role: Accessible.PageTabList
 
     readonly property int selectedIndex: {
-        for (let i = 0; i < options.length; ++i)
-            if (options[i].key === selectedKey)
+        const list = options || []
+        for (let i = 0; i < list.length; ++i)
+            if (list[i].key === selectedKey)
                 return i
         return -1
     }
