@@ -1,6 +1,7 @@
 #include "tour.h"
 
 #include "app/navigation.h"
+#include "app/notice_queue.h"
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
 #include "controllers/emails_controller.h"
@@ -190,6 +191,7 @@ void Tour::buildSteps()
         {QStringLiteral("mailbox"), push(QStringLiteral("/emails"))},
         {QStringLiteral("email-level-0"), pushEmail(QStringLiteral("/emails/"), 3)},
         {QStringLiteral("score-dialog"), [this] { callOnPage("showScoreDialog", {62.5, false}); }},
+        {{}, [] { navigate(&Navigation::replaceAll, QStringLiteral("/home")); }, 300},
         {QStringLiteral("result"), pushEmail(QStringLiteral("/results/"), 1)},
         {QStringLiteral("next-level"), alone(QStringLiteral("/next-level/1"))},
         {QStringLiteral("update-profile"), alone(QStringLiteral("/update-profile"))},
@@ -264,6 +266,10 @@ void Tour::capture(const QString &name, const std::function<void()> &then)
             ++saved_;
         }
     };
+    // Notices of the set-up steps would cover the bottom of the picture.
+    auto &notices = service<NoticeQueue>();
+    while (notices.isShowing())
+        notices.dismiss();
     theme.setThemeMode(QStringLiteral("light"));
     QTimer::singleShot(300, this, [=, this, &theme] {
         save(QStringLiteral("light"));

@@ -97,4 +97,17 @@ TestCase {
         Navigation.pop()
         tryVerify(() => closedPage === null, 3000, "the e-mail page was destroyed on the way back")
     }
+
+    function test_dialogsCloseWhenAnotherPageCoversTheirPage() {
+        TestGame.addPlayer("covered", {})
+        TestGame.signInAs("covered")
+        Navigation.push("/update-profile")
+        tryVerify(() => currentName() === "updateProfilePage" && !root.stack.busy)
+        const page = root.currentPage
+        page.openUpdateDialog()
+        tryVerify(() => page.updateDialog.opened)
+        Navigation.push("/about")
+        tryVerify(() => currentName() === "aboutPage")
+        tryVerify(() => !page.updateDialog.visible, 3000, "the dialog closed with its page")
+    }
 }

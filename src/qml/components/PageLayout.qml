@@ -30,6 +30,22 @@ Page {
     // The StackView attached properties are those of the page in the router.
     readonly property bool isFirstPage: StackView.index <= 0
 
+    // Dialogs and notices of a page belong to it: when another page covers it or it
+    // leaves, they close rather than float over the next page.
+    function closePopups(object) {
+        const children = object.data || []
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i]
+            if (child === null)
+                continue
+            if (child.opened !== undefined && typeof child.close === "function")
+                child.close()
+            else
+                closePopups(child)
+        }
+    }
+    StackView.onDeactivating: closePopups(layout)
+
     function openMenu() {
         drawerLoader.active = true
         drawerLoader.item.open()
