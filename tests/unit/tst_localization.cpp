@@ -50,11 +50,11 @@ private slots:
         QCOMPARE(codes, Localization::languageCodes());
 
         const LanguageTable &en = tables.front();
-        QCOMPARE(en.keys.size(), 324);
+        QCOMPARE(en.keys.size(), 325);
         const auto dotted = std::count_if(en.keys.begin(), en.keys.end(), [](const QString &k) {
             return k.contains(u'.') && !k.contains(u' ');
         });
-        QCOMPARE(dotted, 231);
+        QCOMPARE(dotted, 232);
 
         const QStringList knowledgeBase = knowledgeBaseTexts();
         QCOMPARE(knowledgeBase.size(), 85);
@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("de_AT finds the de table") << "de_AT" << "settings.title" << de;
         QTest::newRow("zh has no table") << "zh" << "settings.title" << "=key";
         QTest::newRow("no locale") << "" << "settings.title" << "=key";
-        QTest::newRow("key in no table") << "fr" << "error_page.general_message" << "=key";
+        QTest::newRow("key in no table") << "fr" << "error_page.no_such_text" << "=key";
         QTest::newRow("case matters") << "en" << "Settings.title" << "=key";
         QTest::newRow("zone key in English") << "en" << "Sender's information" << "Sender's information";
     }

@@ -323,6 +323,10 @@
         <source>Something went wrong!</source>
         <translation>Etwas ist schiefgelaufen!</translation>
     </message>
+    <message id="error_page.general_message">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Etwas ist schiefgelaufen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Ihre Daten konnten leider nicht gefunden werden!</translation>

@@ -323,6 +323,10 @@
         <source>Something went wrong!</source>
         <translation>Something went wrong!</translation>
     </message>
+    <message id="error_page.general_message">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Something went wrong. Please try again later.</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Sorry, we could not find your data!</translation>

@@ -323,6 +323,10 @@
         <source>Something went wrong!</source>
         <translation>¡Algo ha salido mal!</translation>
     </message>
+    <message id="error_page.general_message">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Algo salió mal. Inténtalo de nuevo más tarde.</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>¡Lo sentimos, no hemos encontrado tus datos!</translation>

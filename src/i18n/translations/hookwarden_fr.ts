@@ -323,6 +323,10 @@
         <source>Something went wrong!</source>
         <translation>Une erreur s'est produite !</translation>
     </message>
+    <message id="error_page.general_message">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Une erreur s'est produite. Veuillez réessayer plus tard.</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Désolé, nous n'avons pas trouvé vos données !</translation>

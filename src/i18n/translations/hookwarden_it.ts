@@ -323,6 +323,10 @@
         <source>Something went wrong!</source>
         <translation>Qualcosa è andato storto!</translation>
     </message>
+    <message id="error_page.general_message">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Qualcosa è andato storto. Riprova più tardi.</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Spiacenti, non siamo riusciti a trovare i tuoi dati!</translation>

@@ -323,6 +323,10 @@
         <source>Something went wrong!</source>
         <translation>問題が発生しました！</translation>
     </message>
+    <message id="error_page.general_message">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>問題が発生しました。しばらくしてからもう一度お試しください。</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>申し訳ありません。データが見つかりませんでした。</translation>

@@ -323,6 +323,10 @@
         <source>Something went wrong!</source>
         <translation>Er is iets misgegaan!</translation>
     </message>
+    <message id="error_page.general_message">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Er is iets misgegaan. Probeer het later opnieuw.</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Sorry, we konden uw gegevens niet vinden!</translation>

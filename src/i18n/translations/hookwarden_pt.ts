@@ -323,6 +323,10 @@
         <source>Something went wrong!</source>
         <translation>Algo deu errado!</translation>
     </message>
+    <message id="error_page.general_message">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Algo deu errado. Tente novamente mais tarde.</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Desculpe, não encontramos seus dados!</translation>

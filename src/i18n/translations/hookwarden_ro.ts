@@ -323,6 +323,10 @@
         <source>Something went wrong!</source>
         <translation>A apărut o eroare!</translation>
     </message>
+    <message id="error_page.general_message">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>A apărut o eroare. Vă rugăm să încercați din nou mai târziu.</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Ne pare rău, nu am găsit datele dvs.!</translation>

@@ -323,6 +323,10 @@
         <source>Something went wrong!</source>
         <translation>Đã xảy ra lỗi!</translation>
     </message>
+    <message id="error_page.general_message">
+        <source>Something went wrong. Please try again later.</source>
+        <translation>Đã xảy ra lỗi. Vui lòng thử lại sau.</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Rất tiếc, chúng tôi không tìm thấy dữ liệu của bạn!</translation>
