@@ -247,7 +247,7 @@ void Tour::runStep(std::size_t index)
             runStep(index + 1);
             return;
         }
-        capture(QStringLiteral("%1-%2").arg(index, 2, 10, QLatin1Char('0')).arg(done.name),
+        capture(QStringLiteral("%1-%2").arg(++shots_, 2, 10, QLatin1Char('0')).arg(done.name),
                 [this, index] { runStep(index + 1); });
     });
 }

@@ -45,6 +45,7 @@ private:
     QQuickWindow &window_;
     QDir folder_;
     std::vector<Step> steps_;
+    int shots_ = 0;
     int saved_ = 0;
     int failures_ = 0;
 };

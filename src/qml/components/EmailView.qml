@@ -109,6 +109,9 @@ Item {
             text: view.email && view.email.subject
                   ? EmailReader.personalise(view.email.subject, view.email, view.user)
                   : "<empty subject>"
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            Layout.topMargin: 4
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.displaySize

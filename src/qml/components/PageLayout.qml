@@ -58,6 +58,8 @@ Page {
         ToolBar {
             id: titleBar
             width: parent.width
+            // One height whether or not the bar holds buttons, so pages line up.
+            implicitHeight: 48
             Material.foreground: Theme.text
             // Drawn by hand: the style's raised bar needs shader effects that a machine
             // without OpenGL cannot draw.
