@@ -110,4 +110,17 @@ TestCase {
         tryVerify(() => currentName() === "aboutPage")
         tryVerify(() => !page.updateDialog.visible, 3000, "the dialog closed with its page")
     }
+
+    function test_aReminderWhilePlayingOffersTheMailbox() {
+        TestGame.addPlayer("reminded", {})
+        TestGame.signInAs("reminded")
+        NotificationService.reminderReceived("Hookwarden", "It is time for completing the mission of today")
+        const dialog = findChild(root, "reminderDialog")
+        tryVerify(() => dialog.opened)
+        compare(dialog.title, "Hookwarden")
+        compare(dialog.body, "It is time for completing the mission of today")
+        mouseClick(findChild(dialog.footer, "reminderOkButton"))
+        tryVerify(() => currentName() === "emailListPage")
+        tryVerify(() => !dialog.visible)
+    }
 }
