@@ -123,4 +123,19 @@ TestCase {
         tryVerify(() => currentName() === "emailListPage")
         tryVerify(() => !dialog.visible)
     }
+
+    function test_theMenuWorksFromTheKeyboard() {
+        TestGame.addPlayer("keys", {})
+        TestGame.signInAs("keys")
+        tryVerify(() => currentName() === "rootSwitch" && root.currentPage.item
+                  && root.currentPage.item.objectName === "dashboardPage")
+        const page = root.currentPage.item
+        findChild(page, "menuButton").forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        tryVerify(() => page.drawer && page.drawer.opened)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => currentName() === "settingsPage")
+    }
 }

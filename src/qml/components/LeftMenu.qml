@@ -13,6 +13,8 @@ Drawer {
     width: Math.min(parent ? parent.width * 0.8 : 300, 320)
     height: parent ? parent.height : 0
     edge: Qt.LeftEdge
+    // The keyboard lands on the entries when the menu opens.
+    focus: true
     parent: Overlay.overlay
     Material.background: Theme.surface
 
@@ -36,6 +38,8 @@ Drawer {
             color: entry.iconColour
         }
         Accessible.name: text
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
     }
 
     function open_(route) {
