@@ -81,6 +81,11 @@ Item {
     Text {
         objectName: "timerText"
         anchors.centerIn: parent
+        // Three digits (a level-3 budget) shrink to stay inside the ring.
+        width: 24
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
         text: AppInfo.fixed(clock.secondsLeft, 0)
         font.family: Theme.fontFamily
         font.bold: true
