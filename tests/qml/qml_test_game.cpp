@@ -14,6 +14,8 @@
 #include "core/utils.h"
 #include "models/answer_model.h"
 #include "models/doc_json.h"
+#include "notifications/in_process_notification_facility.h"
+#include "notifications/notification_service.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -269,6 +271,11 @@ void QmlTestGame::resetNetworkCount()
 {
     network_.requests = 0;
     emit networkRequestsChanged();
+}
+
+void QmlTestGame::startReminders()
+{
+    service<NotificationService>().init(std::make_unique<InProcessNotificationFacility>());
 }
 
 void QmlTestGame::settle()

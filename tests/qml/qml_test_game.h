@@ -72,6 +72,8 @@ public:
     Q_INVOKABLE QVariantList notices() const;
     Q_INVOKABLE QString preference(const QString &key) const;
     Q_INVOKABLE void resetNetworkCount();
+    // Starts the reminder service as start-up does on a phone, with the in-process facility.
+    Q_INVOKABLE void startReminders();
     // Lets queued deliveries reach the controllers.
     Q_INVOKABLE void settle();
 
