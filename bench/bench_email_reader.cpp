@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 using namespace hw;
 
 namespace {
@@ -42,7 +40,8 @@ void openEveryEmail(benchmark::State &state)
     for (auto _ : state) {
         for (const EmailModel &email : emails) {
             const QString html = email.html.value_or(QString());
-            const QString body = EmailHtml::prepare(PlayerProfile::apply(html, email, user, PlayerProfile::Target::Html));
+            const QString body
+                = EmailHtml::prepare(PlayerProfile::apply(html, email, user, PlayerProfile::Target::Html));
             benchmark::DoNotOptimize(body.size());
             bytes += html.size() * qint64(sizeof(QChar));
         }
@@ -55,11 +54,4 @@ BENCHMARK(openEveryEmail)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -26,7 +26,11 @@ constexpr QSize desktopWindowSize(417, 732);
 
 } // namespace
 
-AppShell::AppShell(ShellOptions options, QObject *parent) : QObject(parent), options_(options) {}
+AppShell::AppShell(ShellOptions options, QObject *parent)
+    : QObject(parent)
+    , options_(options)
+{
+}
 
 AppShell::~AppShell()
 {
@@ -36,7 +40,7 @@ AppShell::~AppShell()
 
 bool AppShell::start()
 {
-    StartupOptions startupOptions{detectPlatformProfile(), readCloudConfig()};
+    StartupOptions startupOptions { detectPlatformProfile(), readCloudConfig() };
     // The tour shows a demo player of its own and must never touch a real project's data.
     if (!options_.tourFolder.isEmpty())
         startupOptions.cloud = {};
@@ -82,7 +86,8 @@ void AppShell::attachRoot()
             const QRect area = screen->availableGeometry();
             window_->setPosition(area.center() - QPoint(desktopWindowSize.width() / 2, desktopWindowSize.height() / 2));
         }
-        window_->setTitle(localstore::value(QStringLiteral("app/windowTitle"), QStringLiteral("Hookwarden")).toString());
+        window_->setTitle(
+            localstore::value(QStringLiteral("app/windowTitle"), QStringLiteral("Hookwarden")).toString());
         window_->show();
     } else {
         window_->showFullScreen();
@@ -98,13 +103,14 @@ void AppShell::onFirstFrame()
     ServiceRegistry::instance().markReady();
     if (!options_.tourFolder.isEmpty()) {
         auto *tour = new Tour(*window_, options_.tourFolder, this);
-        connect(tour, &Tour::finished, qApp, [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+        connect(
+            tour, &Tour::finished, qApp, [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
         tour->start();
-        tour_ = tour;
     }
     if (options_.quitAfterFirstFrame) {
         log(QStringLiteral("First frame drawn; quitting as asked"));
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
 }
 

@@ -37,7 +37,6 @@ private:
     std::unique_ptr<Startup> startup_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow *window_ = nullptr;
-    QObject *tour_ = nullptr;
     bool firstFrameSeen_ = false;
 };
 

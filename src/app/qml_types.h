@@ -16,6 +16,7 @@
 #include "controllers/phishing_type_controller.h"
 #include "controllers/theme_controller.h"
 #include "controllers/user_controller.h"
+#include "controllers/validator.h"
 #include "core/service_registry.h"
 #include "notifications/notification_service.h"
 
@@ -23,8 +24,7 @@
 
 namespace hw::qml {
 
-template<typename T>
-T *registered()
+template<typename T> T *registered()
 {
     T *instance = &service<T>();
     // The registry owns it; the engine must never delete it.
@@ -75,7 +75,10 @@ struct PhishingReasonControllerSingleton {
     QML_NAMED_ELEMENT(PhishingReasonController)
     QML_SINGLETON
 public:
-    static hw::PhishingReasonController *create(QQmlEngine *, QJSEngine *) { return registered<hw::PhishingReasonController>(); }
+    static hw::PhishingReasonController *create(QQmlEngine *, QJSEngine *)
+    {
+        return registered<hw::PhishingReasonController>();
+    }
 };
 
 struct PhishingTypeControllerSingleton {
@@ -84,7 +87,10 @@ struct PhishingTypeControllerSingleton {
     QML_NAMED_ELEMENT(PhishingTypeController)
     QML_SINGLETON
 public:
-    static hw::PhishingTypeController *create(QQmlEngine *, QJSEngine *) { return registered<hw::PhishingTypeController>(); }
+    static hw::PhishingTypeController *create(QQmlEngine *, QJSEngine *)
+    {
+        return registered<hw::PhishingTypeController>();
+    }
 };
 
 struct EmailsControllerSingleton {
@@ -157,6 +163,16 @@ struct NotificationServiceSingleton {
     QML_SINGLETON
 public:
     static hw::NotificationService *create(QQmlEngine *, QJSEngine *) { return registered<hw::NotificationService>(); }
+};
+
+// The form checks for pages: Validator.email(text) and the others.
+struct ValidatorSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::Validator)
+    QML_NAMED_ELEMENT(Validator)
+    QML_SINGLETON
+public:
+    static hw::Validator *create(QQmlEngine *, QJSEngine *) { return new hw::Validator; }
 };
 
 struct AppRoutesSingleton {

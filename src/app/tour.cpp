@@ -22,8 +22,6 @@ namespace {
 
 const Log log(QStringLiteral("tour"));
 
-const QString demoUid = QStringLiteral("tour-demo-player");
-
 void navigate(void (Navigation::*how)(const QString &), const QString &route)
 {
     (service<Navigation>().*how)(route);
@@ -57,11 +55,11 @@ void addRivals()
         bool organisationSharing;
     };
     const Rival rivals[] = {
-        {"Priya Raman", "Fernwood Analytics", 3, 88.5, true, true},
-        {"Tomás Okafor", "Harbourline Logistics", 2, 91.0, true, false},
-        {"Lena Brückner", "Fernwood Analytics", 1, 72.25, false, true},
-        {"Kenji Watanabe", "Aldercrest Clinic", 1, 40.0, true, false},
-        {"Marta Silva", "Fernwood Analytics", 0, 55.0, true, true},
+        { "Priya Raman", "Fernwood Analytics", 3, 88.5, true, true },
+        { "Tomás Okafor", "Harbourline Logistics", 2, 91.0, true, false },
+        { "Lena Brückner", "Fernwood Analytics", 1, 72.25, false, true },
+        { "Kenji Watanabe", "Aldercrest Clinic", 1, 40.0, true, false },
+        { "Marta Silva", "Fernwood Analytics", 0, 55.0, true, true },
     };
     int n = 0;
     for (const Rival &r : rivals) {
@@ -85,7 +83,7 @@ void answerSomeEmails()
     auto &answers = service<AnswersController>();
     auto &users = service<UserController>();
     const QStringList ids = mailboxIds();
-    const double scores[] = {100.0, 62.5, 20.0};
+    const double scores[] = { 100.0, 62.5, 20.0 };
     for (int i = 0; i < 3 && i < ids.size(); ++i) {
         answers.setPhishing(i != 2);
         const auto user = users.currentUser();
@@ -99,7 +97,10 @@ void answerSomeEmails()
 
 } // namespace
 
-Tour::Tour(QQuickWindow &window, const QString &folder, QObject *parent) : QObject(parent), window_(window), folder_(folder)
+Tour::Tour(QQuickWindow &window, const QString &folder, QObject *parent)
+    : QObject(parent)
+    , window_(window)
+    , folder_(folder)
 {
     folder_.mkpath(QStringLiteral("."));
 }
@@ -135,7 +136,8 @@ void Tour::callOnPage(const char *function, const QVariantList &arguments)
             called = QMetaObject::invokeMethod(page, function, Q_ARG(QVariant, arguments[0]));
             break;
         default:
-            called = QMetaObject::invokeMethod(page, function, Q_ARG(QVariant, arguments[0]), Q_ARG(QVariant, arguments[1]));
+            called = QMetaObject::invokeMethod(
+                page, function, Q_ARG(QVariant, arguments[0]), Q_ARG(QVariant, arguments[1]));
             break;
         }
     }
@@ -150,7 +152,7 @@ void Tour::buildSteps()
 {
     const auto push = [](const QString &route) { return [route] { navigate(&Navigation::push, route); }; };
     const auto alone = [](const QString &route) { return [route] { navigate(&Navigation::replaceAll, route); }; };
-    const auto level = [](int value) { return [value] { updatePlayer({{QStringLiteral("level"), value}}); }; };
+    const auto level = [](int value) { return [value] { updatePlayer({ { QStringLiteral("level"), value } }); }; };
     // The e-mail ids are known only once the mailbox arrived, so routes that name one are
     // made when their step runs.
     const auto pushEmail = [](const QString &prefix, int index, const QString &suffix = {}) {
@@ -162,73 +164,79 @@ void Tour::buildSteps()
     };
 
     steps_ = {
-        {QStringLiteral("sign-in"), [] {}},
-        {QStringLiteral("sign-up"), push(QStringLiteral("/signup"))},
-        {QStringLiteral("reset-password"), alone(QStringLiteral("/reset-password"))},
-        {QStringLiteral("reset-confirmed"), [this] { callOnPage("showConfirmation", {QStringLiteral("alex.morgan@example.com")}); }},
-        {{}, alone(QStringLiteral("/signin"))},
-        {{},
-         [] {
-             auto &auth = service<AuthController>();
-             auth.setNameField(QStringLiteral("Alex Morgan"));
-             auth.setEmailField(QStringLiteral("alex.morgan@example.com"));
-             auth.setPasswordField(QStringLiteral("Tour-Demo-2026"));
-             auth.setOrganisationField(QStringLiteral("Fernwood Analytics"));
-             auth.setPolicyAccepted(true);
-             auth.startSignUp();
-         },
-         2500},
-        {{},
-         [] {
-             updatePlayer({{QStringLiteral("communitySharing"), true}, {QStringLiteral("organisationSharing"), true}});
-             addRivals();
-         },
-         1200},
+        { QStringLiteral("sign-in"), [] {} },
+        { QStringLiteral("sign-up"), push(QStringLiteral("/signup")) },
+        { QStringLiteral("reset-password"), alone(QStringLiteral("/reset-password")) },
+        { QStringLiteral("reset-confirmed"),
+            [this] { callOnPage("showConfirmation", { QStringLiteral("alex.morgan@example.com") }); } },
+        { {}, alone(QStringLiteral("/signin")) },
+        { {},
+            [] {
+                auto &auth = service<AuthController>();
+                auth.setNameField(QStringLiteral("Alex Morgan"));
+                auth.setEmailField(QStringLiteral("alex.morgan@example.com"));
+                auth.setPasswordField(QStringLiteral("Tour-Demo-2026"));
+                auth.setOrganisationField(QStringLiteral("Fernwood Analytics"));
+                auth.setPolicyAccepted(true);
+                auth.startSignUp();
+            },
+            2500 },
+        { {},
+            [] {
+                updatePlayer(
+                    { { QStringLiteral("communitySharing"), true }, { QStringLiteral("organisationSharing"), true } });
+                addRivals();
+            },
+            1200 },
         // The mailbox arrives once it is first asked for.
-        {{}, push(QStringLiteral("/emails")), 1500},
-        {{}, [] { answerSomeEmails(); }, 1200},
-        {QStringLiteral("dashboard"), alone(QStringLiteral("/home"))},
-        {QStringLiteral("mailbox"), push(QStringLiteral("/emails"))},
-        {QStringLiteral("email-level-0"), pushEmail(QStringLiteral("/emails/"), 3)},
-        {QStringLiteral("score-dialog"), [this] { callOnPage("showScoreDialog", {62.5, false}); }},
-        {{}, [] { navigate(&Navigation::replaceAll, QStringLiteral("/home")); }, 300},
-        {QStringLiteral("result"), pushEmail(QStringLiteral("/results/"), 1)},
-        {QStringLiteral("next-level"), alone(QStringLiteral("/next-level/1"))},
-        {QStringLiteral("update-profile"), alone(QStringLiteral("/update-profile"))},
-        {QStringLiteral("update-profile-dialog"), [this] { callOnPage("openUpdateDialog"); }},
-        {QStringLiteral("delete-account-dialog"),
-         [this] {
-             navigate(&Navigation::replaceAll, QStringLiteral("/update-profile"));
-             QTimer::singleShot(600, this, [this] { callOnPage("openDeleteDialog"); });
-         },
-         1500},
-        {{}, level(1), 800},
-        {QStringLiteral("answer-level-1"), pushEmail(QStringLiteral("/answers/"), 4, QStringLiteral("?duration=41"))},
-        {{}, level(2), 800},
-        {QStringLiteral("answer-level-2"), pushEmail(QStringLiteral("/answers/"), 4, QStringLiteral("?duration=67"))},
-        {{}, level(3), 800},
-        {QStringLiteral("email-level-3"), pushEmail(QStringLiteral("/emails/"), 5)},
-        {QStringLiteral("answer-level-3"), pushEmail(QStringLiteral("/answers/"), 5, QStringLiteral("?duration=94"))},
-        {QStringLiteral("answer-level-3-types"), [this] { callOnPage("selectTab", {1}); }},
-        {QStringLiteral("error"), alone(QStringLiteral("/error"))},
-        {QStringLiteral("unknown"), alone(QStringLiteral("/no-such-page"))},
-        {QStringLiteral("training-overview"), alone(QStringLiteral("/training"))},
-        {QStringLiteral("training-reasons"), [this] { callOnPage("selectTab", {1}); }},
-        {QStringLiteral("training-types"), [this] { callOnPage("selectTab", {2}); }},
-        {QStringLiteral("ranking-organisation"), alone(QStringLiteral("/hight-score"))},
-        {QStringLiteral("ranking-community"), [] { service<UserController>().changeHightScoreFilter(); }},
-        {QStringLiteral("settings-general"), alone(QStringLiteral("/settings"))},
-        {QStringLiteral("settings-sharing"), [this] { callOnPage("selectTab", {1}); }},
-        {QStringLiteral("settings-player-profile"), [this] { callOnPage("selectTab", {2}); }},
-        {QStringLiteral("custom-profile-dialog"), [this] { callOnPage("openCustomProfileDialog"); }},
-        {{},
-         [] {
-             updatePlayer({{QStringLiteral("communitySharing"), false}, {QStringLiteral("organisationSharing"), false}});
-         },
-         800},
-        {QStringLiteral("ranking-no-sharing"), alone(QStringLiteral("/hight-score"))},
-        {QStringLiteral("help"), alone(QStringLiteral("/helps"))},
-        {QStringLiteral("about"), alone(QStringLiteral("/about"))},
+        { {}, push(QStringLiteral("/emails")), 1500 },
+        { {}, [] { answerSomeEmails(); }, 1200 },
+        { QStringLiteral("dashboard"), alone(QStringLiteral("/home")) },
+        { QStringLiteral("mailbox"), push(QStringLiteral("/emails")) },
+        { QStringLiteral("email-level-0"), pushEmail(QStringLiteral("/emails/"), 3) },
+        { QStringLiteral("score-dialog"),
+            [this] {
+                callOnPage("showScoreDialog", { 62.5, false });
+            } },
+        { {}, [] { navigate(&Navigation::replaceAll, QStringLiteral("/home")); }, 300 },
+        { QStringLiteral("result"), pushEmail(QStringLiteral("/results/"), 1) },
+        { QStringLiteral("next-level"), alone(QStringLiteral("/next-level/1")) },
+        { QStringLiteral("update-profile"), alone(QStringLiteral("/update-profile")) },
+        { QStringLiteral("update-profile-dialog"), [this] { callOnPage("openUpdateDialog"); } },
+        { QStringLiteral("delete-account-dialog"),
+            [this] {
+                navigate(&Navigation::replaceAll, QStringLiteral("/update-profile"));
+                QTimer::singleShot(600, this, [this] { callOnPage("openDeleteDialog"); });
+            },
+            1500 },
+        { {}, level(1), 800 },
+        { QStringLiteral("answer-level-1"), pushEmail(QStringLiteral("/answers/"), 4, QStringLiteral("?duration=41")) },
+        { {}, level(2), 800 },
+        { QStringLiteral("answer-level-2"), pushEmail(QStringLiteral("/answers/"), 4, QStringLiteral("?duration=67")) },
+        { {}, level(3), 800 },
+        { QStringLiteral("email-level-3"), pushEmail(QStringLiteral("/emails/"), 5) },
+        { QStringLiteral("answer-level-3"), pushEmail(QStringLiteral("/answers/"), 5, QStringLiteral("?duration=94")) },
+        { QStringLiteral("answer-level-3-types"), [this] { callOnPage("selectTab", { 1 }); } },
+        { QStringLiteral("error"), alone(QStringLiteral("/error")) },
+        { QStringLiteral("unknown"), alone(QStringLiteral("/no-such-page")) },
+        { QStringLiteral("training-overview"), alone(QStringLiteral("/training")) },
+        { QStringLiteral("training-reasons"), [this] { callOnPage("selectTab", { 1 }); } },
+        { QStringLiteral("training-types"), [this] { callOnPage("selectTab", { 2 }); } },
+        { QStringLiteral("ranking-organisation"), alone(QStringLiteral("/hight-score")) },
+        { QStringLiteral("ranking-community"), [] { service<UserController>().changeHightScoreFilter(); } },
+        { QStringLiteral("settings-general"), alone(QStringLiteral("/settings")) },
+        { QStringLiteral("settings-sharing"), [this] { callOnPage("selectTab", { 1 }); } },
+        { QStringLiteral("settings-player-profile"), [this] { callOnPage("selectTab", { 2 }); } },
+        { QStringLiteral("custom-profile-dialog"), [this] { callOnPage("openCustomProfileDialog"); } },
+        { {},
+            [] {
+                updatePlayer({ { QStringLiteral("communitySharing"), false },
+                    { QStringLiteral("organisationSharing"), false } });
+            },
+            800 },
+        { QStringLiteral("ranking-no-sharing"), alone(QStringLiteral("/hight-score")) },
+        { QStringLiteral("help"), alone(QStringLiteral("/helps")) },
+        { QStringLiteral("about"), alone(QStringLiteral("/about")) },
     };
 }
 
@@ -248,7 +256,7 @@ void Tour::runStep(std::size_t index)
             return;
         }
         capture(QStringLiteral("%1-%2").arg(++shots_, 2, 10, QLatin1Char('0')).arg(done.name),
-                [this, index] { runStep(index + 1); });
+            [this, index] { runStep(index + 1); });
     });
 }
 

@@ -8,7 +8,6 @@
 
 #include <QTest>
 
-
 using namespace hw;
 using namespace hw::testing;
 
@@ -31,16 +30,15 @@ DocValue at(const char *isoText)
     return DocValue(QString::fromLatin1(isoText));
 }
 
-template<typename Model>
-StreamHandlers<std::vector<Model>> record(QStringList &events, QString Model::*id, bool sorted)
+template<typename Model> StreamHandlers<std::vector<Model>> record(QStringList &events, QString Model::*id, bool sorted)
 {
-    return {[&events, id, sorted](std::vector<Model> list) {
+    return { [&events, id, sorted](std::vector<Model> list) {
                 QStringList ids = idsOf(list, id);
                 if (sorted)
                     ids.sort();
                 events << ids.join(u',');
             },
-            [&events](const std::exception &) { events << QStringLiteral("error"); }};
+        [&events](const std::exception &) { events << QStringLiteral("error"); } };
 }
 
 Subscribe usersList()
@@ -52,8 +50,8 @@ Subscribe currentUser(const QString &uid)
 {
     return [uid](FirestoreAdapter &a, QStringList &ev) {
         return a.currentUserStream(uid, [](UserModel u) { return u; },
-                                   {[&ev](UserModel u) { ev << u.uid + u':' + u.name; },
-                                    [&ev](const std::exception &) { ev << QStringLiteral("error"); }});
+            { [&ev](UserModel u) { ev << u.uid + u':' + u.name; },
+                [&ev](const std::exception &) { ev << QStringLiteral("error"); } });
     };
 }
 
@@ -88,6 +86,18 @@ Subscribe reasonsList()
 bool waitForEvents(const QStringList &events, qsizetype n)
 {
     return QTest::qWaitFor([&] { return events.size() >= n; }, 5000);
+}
+
+// One document in each collection that the live-query cases watch.
+bool fillEveryQueriedCollection(ContractBackend &b)
+{
+    b.putDocument(users, "u-a", userDoc("u-a", 2, 90.0));
+    b.putDocument(users, "u-b", userDoc("u-b", 2, 95.0));
+    if (!b.adapter().submitAnAnswer(answer("a1", "p1", 0)))
+        return false;
+    b.putDocument(emails, "e1", emailDoc("e1", "en", at("2026-01-01T00:00:00.000Z"), true));
+    b.putDocument(types, "t1", typeDoc("t1"));
+    return true;
 }
 
 UserModel player(const QString &uid, const QString &name, std::int64_t level = 0)
@@ -132,8 +142,8 @@ void AdapterContract::emailsSelectedAndOrdered()
     Subscription s2 = adapter().emailsStream("fr", fr.handlers());
     QCOMPARE(en.count, 0); // deliveries come from the event loop, never from inside the call
     QVERIFY(en.waitFor(1) && fr.waitFor(1));
-    QCOMPARE(idsOf(en.last(), &EmailModel::emailId), (QStringList{"e2", "e3", "e1"}));
-    QCOMPARE(idsOf(fr.last(), &EmailModel::emailId), QStringList{"f1"});
+    QCOMPARE(idsOf(en.last(), &EmailModel::emailId), (QStringList { "e2", "e3", "e1" }));
+    QCOMPARE(idsOf(fr.last(), &EmailModel::emailId), QStringList { "f1" });
     QCOMPARE(en.last().front().subject, std::optional<QString>("Subject of e2"));
 }
 
@@ -141,7 +151,7 @@ void AdapterContract::unreadableEmailIsLeftOut()
 {
     auto &b = *backend_;
     DocMap bad = emailDoc("bad", "en", at("2026-02-01T00:00:00.000Z"), true);
-    bad.insert("problemZones", DocList{"Subject", 3});
+    bad.insert("problemZones", DocList { "Subject", 3 });
     b.putDocument(emails, "ok1", emailDoc("ok1", "en", at("2026-01-01T00:00:00.000Z"), true));
     b.putDocument(emails, "bad", bad);
     b.putDocument(emails, "ok2", emailDoc("ok2", "en", at("2026-03-01T00:00:00.000Z"), true));
@@ -151,7 +161,7 @@ void AdapterContract::unreadableEmailIsLeftOut()
     Subscription s = adapter().emailsStream("en", d.handlers());
     QVERIFY(d.waitFor(1));
     QVERIFY(d.errors.isEmpty());
-    QCOMPARE(idsOf(d.last(), &EmailModel::emailId), (QStringList{"ok2", "ok1"}));
+    QCOMPARE(idsOf(d.last(), &EmailModel::emailId), (QStringList { "ok2", "ok1" }));
     QVERIFY(log.lines().join('\n').contains("problemZones")); // the reader's error, printed
 }
 
@@ -164,12 +174,12 @@ void AdapterContract::usersOrderedByLevelThenScore()
     b.putDocument(users, "b", userDoc("b", 3, 10.0));
     b.putDocument(users, "c", wholeScore);
     b.putDocument(users, "d", userDoc("d", 0, 0.0));
-    b.putDocument(users, "no-rank", DocMap{{"uid", "no-rank"}, {"name", "Half made"}});
+    b.putDocument(users, "no-rank", DocMap { { "uid", "no-rank" }, { "name", "Half made" } });
 
     Deliveries<std::vector<UserModel>> d;
     Subscription s = adapter().usersStream(d.handlers());
     QVERIFY(d.waitFor(1));
-    QCOMPARE(idsOf(d.last(), &UserModel::uid), (QStringList{"b", "c", "a", "d"}));
+    QCOMPARE(idsOf(d.last(), &UserModel::uid), (QStringList { "b", "c", "a", "d" }));
     QCOMPARE(d.last()[1].score, 95.0);
 }
 
@@ -186,16 +196,16 @@ void AdapterContract::answersOfOnePlayerAtOneLevel()
     QStringList ids = idsOf(d.last(), &AnswerModel::answerId);
     if (!backend_->keepsWriteOrder())
         ids.sort();
-    QCOMPARE(ids, (backend_->keepsWriteOrder() ? QStringList{"a1", "a0"} : QStringList{"a0", "a1"}));
+    QCOMPARE(ids, (backend_->keepsWriteOrder() ? QStringList { "a1", "a0" } : QStringList { "a0", "a1" }));
     QCOMPARE(d.last().front(), answer("a1", "p1", 1));
 }
 
 void AdapterContract::knowledgeBaseInStoreOrder()
 {
     auto &b = *backend_;
-    for (const char *id : {"t-c", "t-a", "t-b"})
+    for (const char *id : { "t-c", "t-a", "t-b" })
         b.putDocument(types, id, typeDoc(id));
-    for (const char *id : {"r-2", "r-1"})
+    for (const char *id : { "r-2", "r-1" })
         b.putDocument(reasons, id, reasonDoc(id));
 
     Deliveries<std::vector<PhishingType>> t;
@@ -206,15 +216,15 @@ void AdapterContract::knowledgeBaseInStoreOrder()
     QStringList typeIds = idsOf(t.last(), &PhishingType::phishingTypeId);
     QStringList reasonIds = idsOf(r.last(), &PhishingReason::phishingReasonId);
     if (backend_->keepsWriteOrder()) {
-        QCOMPARE(typeIds, (QStringList{"t-c", "t-a", "t-b"}));
-        QCOMPARE(reasonIds, (QStringList{"r-2", "r-1"}));
+        QCOMPARE(typeIds, (QStringList { "t-c", "t-a", "t-b" }));
+        QCOMPARE(reasonIds, (QStringList { "r-2", "r-1" }));
     } else {
         typeIds.sort();
         reasonIds.sort();
-        QCOMPARE(typeIds, (QStringList{"t-a", "t-b", "t-c"}));
-        QCOMPARE(reasonIds, (QStringList{"r-1", "r-2"}));
+        QCOMPARE(typeIds, (QStringList { "t-a", "t-b", "t-c" }));
+        QCOMPARE(reasonIds, (QStringList { "r-1", "r-2" }));
     }
-    QCOMPARE(t.last().front().references, QStringList{"https://example.com/t-c"});
+    QCOMPARE(t.last().front().references, QStringList { "https://example.com/t-c" });
 }
 
 void AdapterContract::currentUserPassesThroughCallback()
@@ -259,7 +269,8 @@ void AdapterContract::unreadableDocumentFailsDelivery_data()
     const DocMap user = userDoc("u1", 1, 50.0);
     const DocMap answerDoc = answer("a1", "p1", 1).toMap();
     QTest::newRow("users list, score as text") << usersList() << users << "u1" << with(user, "score", "high") << user;
-    QTest::newRow("current user, theme as a number") << currentUser("u1") << users << "u1" << with(user, "theme", 7) << user;
+    QTest::newRow("current user, theme as a number")
+        << currentUser("u1") << users << "u1" << with(user, "theme", 7) << user;
     QTest::newRow("answers, whole-number score")
         << answersOf("p1", 1) << answers << "a1" << with(answerDoc, "score", 100) << answerDoc;
     QTest::newRow("types, references missing")
@@ -301,34 +312,25 @@ void AdapterContract::liveQueriesDeliverAgain_data()
     };
     QTest::newRow("answers after the player's own answer")
         << answersOf("p1", 0)
-        << Action([](ContractBackend &b) { QVERIFY(b.adapter().submitAnAnswer(answer("a2", "p1", 0))); })
-        << "a1,a2";
+        << Action([](ContractBackend &b) { QVERIFY(b.adapter().submitAnAnswer(answer("a2", "p1", 0))); }) << "a1,a2";
     QTest::newRow("users after another player's progress")
-        << usersList() << update("u-a", DocMap{{"level", 3}, {"score", 20.0}}) << "u-a,u-b";
-    QTest::newRow("users after a new player")
-        << usersList()
-        << Action([](ContractBackend &b) { await(b.adapter().createUser("u-c", player("u-c", "Cy", 3))); })
-        << "u-c,u-b,u-a";
+        << usersList() << update("u-a", DocMap { { "level", 3 }, { "score", 20.0 } }) << "u-a,u-b";
+    QTest::newRow("users after a new player") << usersList() << Action([](ContractBackend &b) {
+        await(b.adapter().createUser("u-c", player("u-c", "Cy", 3)));
+    }) << "u-c,u-b,u-a";
     QTest::newRow("current user after its own update")
-        << currentUser("u-a") << update("u-a", DocMap{{"name", "Renamed"}}) << "u-a:Renamed";
-    QTest::newRow("current user after a whole new document")
-        << currentUser("u-a")
-        << Action([](ContractBackend &b) { await(b.adapter().createUser("u-a", player("u-a", "Fresh"))); })
-        << "u-a:Fresh";
+        << currentUser("u-a") << update("u-a", DocMap { { "name", "Renamed" } }) << "u-a:Renamed";
+    QTest::newRow("current user after a whole new document") << currentUser("u-a") << Action([](ContractBackend &b) {
+        await(b.adapter().createUser("u-a", player("u-a", "Fresh")));
+    }) << "u-a:Fresh";
     QTest::newRow("current user after deletion")
         << currentUser("u-a") << Action([](ContractBackend &b) { await(b.adapter().deleteUser("u-a")); }) << "error";
-    QTest::newRow("emails after a newer e-mail")
-        << emailsIn("en")
-        << Action([](ContractBackend &b) {
-               b.putDocument(emails, "e2", emailDoc("e2", "en", at("2026-09-01T00:00:00.000Z"), true));
-           })
-        << "e2,e1";
-    QTest::newRow("emails after an e-mail is withdrawn")
-        << emailsIn("en")
-        << Action([](ContractBackend &b) {
-               b.putDocument(emails, "e1", emailDoc("e1", "en", at("2026-01-01T00:00:00.000Z"), false));
-           })
-        << "";
+    QTest::newRow("emails after a newer e-mail") << emailsIn("en") << Action([](ContractBackend &b) {
+        b.putDocument(emails, "e2", emailDoc("e2", "en", at("2026-09-01T00:00:00.000Z"), true));
+    }) << "e2,e1";
+    QTest::newRow("emails after an e-mail is withdrawn") << emailsIn("en") << Action([](ContractBackend &b) {
+        b.putDocument(emails, "e1", emailDoc("e1", "en", at("2026-01-01T00:00:00.000Z"), false));
+    }) << "";
     QTest::newRow("types after a new type")
         << typesList() << Action([](ContractBackend &b) { b.putDocument(types, "t2", typeDoc("t2")); }) << "t1,t2";
 }
@@ -340,11 +342,7 @@ void AdapterContract::liveQueriesDeliverAgain()
     QFETCH(QString, expected);
 
     auto &b = *backend_;
-    b.putDocument(users, "u-a", userDoc("u-a", 2, 90.0));
-    b.putDocument(users, "u-b", userDoc("u-b", 2, 95.0));
-    QVERIFY(adapter().submitAnAnswer(answer("a1", "p1", 0)));
-    b.putDocument(emails, "e1", emailDoc("e1", "en", at("2026-01-01T00:00:00.000Z"), true));
-    b.putDocument(types, "t1", typeDoc("t1"));
+    QVERIFY(fillEveryQueriedCollection(b));
 
     QStringList events;
     Subscription s = subscribe(adapter(), events);
@@ -370,15 +368,17 @@ void AdapterContract::unrelatedWritesDeliverNothing_data()
     };
     QTest::newRow("answers, another player's answer") << answersOf("p1", 0) << submit("x1", "p2", 0);
     QTest::newRow("answers, the same player at another level") << answersOf("p1", 0) << submit("x2", "p1", 1);
-    QTest::newRow("current user, another player's update")
-        << currentUser("u-a")
-        << Action([](ContractBackend &b) { b.adapter().updateUser("u-b", DocMap{{"name", "Other"}}); });
+    QTest::newRow("current user, another player's update") << currentUser("u-a") << Action([](ContractBackend &b) {
+        b.adapter().updateUser("u-b", DocMap { { "name", "Other" } });
+    });
     QTest::newRow("emails, another language") << emailsIn("en") << putEmail("f1", "fr", true);
     QTest::newRow("emails, an unverified e-mail") << emailsIn("en") << putEmail("draft", "en", false);
-    QTest::newRow("users, feedback")
-        << usersList() << Action([](ContractBackend &b) { QVERIFY(b.adapter().sendFeedback("fb1", "Nice")); });
-    QTest::newRow("types, a reason")
-        << typesList() << Action([](ContractBackend &b) { b.putDocument(reasons, "r1", reasonDoc("r1")); });
+    QTest::newRow("users, feedback") << usersList() << Action([](ContractBackend &b) {
+        QVERIFY(b.adapter().sendFeedback("fb1", "Nice"));
+    });
+    QTest::newRow("types, a reason") << typesList() << Action([](ContractBackend &b) {
+        b.putDocument(reasons, "r1", reasonDoc("r1"));
+    });
 }
 
 void AdapterContract::unrelatedWritesDeliverNothing()
@@ -387,11 +387,7 @@ void AdapterContract::unrelatedWritesDeliverNothing()
     QFETCH(Action, write);
 
     auto &b = *backend_;
-    b.putDocument(users, "u-a", userDoc("u-a", 2, 90.0));
-    b.putDocument(users, "u-b", userDoc("u-b", 2, 95.0));
-    QVERIFY(adapter().submitAnAnswer(answer("a1", "p1", 0)));
-    b.putDocument(emails, "e1", emailDoc("e1", "en", at("2026-01-01T00:00:00.000Z"), true));
-    b.putDocument(types, "t1", typeDoc("t1"));
+    QVERIFY(fillEveryQueriedCollection(b));
 
     QStringList events;
     Subscription s = subscribe(adapter(), events);
@@ -416,7 +412,7 @@ void AdapterContract::cancelledStreamsDeliverNothing()
         Subscription scoped = adapter().usersStream(destroyed.handlers());
         QVERIFY(destroyed.waitFor(1));
     }
-    adapter().updateUser("u1", DocMap{{"score", 40.0}});
+    adapter().updateUser("u1", DocMap { { "score", 40.0 } });
     QVERIFY(beforeFirst.staysQuiet());
     QCOMPARE(beforeFirst.count, 0);
     QCOMPARE(destroyed.count, 1);
@@ -435,7 +431,7 @@ void AdapterContract::newBindingReplacesOld()
     backend_->putDocument(emails, "e2", emailDoc("e2", "en", at("2026-02-01T00:00:00.000Z"), true));
     QVERIFY(en.staysQuiet());
     QCOMPARE(en.count, 1);
-    QCOMPARE(idsOf(fr.last(), &EmailModel::emailId), QStringList{"f1"});
+    QCOMPARE(idsOf(fr.last(), &EmailModel::emailId), QStringList { "f1" });
 }
 
 void AdapterContract::cancellingInsideDelivery()
@@ -444,13 +440,13 @@ void AdapterContract::cancellingInsideDelivery()
     int deliveries = 0;
     Subscription s;
     s = adapter().currentUserStream("u1", [](UserModel u) { return u; },
-                                    {[&](UserModel) {
-                                         ++deliveries;
-                                         s.cancel();
-                                     },
-                                     {}});
+        { [&](UserModel) {
+             ++deliveries;
+             s.cancel();
+         },
+            {} });
     QVERIFY(QTest::qWaitFor([&] { return deliveries == 1; }, 5000));
-    adapter().updateUser("u1", DocMap{{"score", 10.0}});
+    adapter().updateUser("u1", DocMap { { "score", 10.0 } });
     QTest::qWait(100);
     QCOMPARE(deliveries, 1);
 }
@@ -458,16 +454,16 @@ void AdapterContract::cancellingInsideDelivery()
 void AdapterContract::writesStoreWhatTheySay()
 {
     auto &b = *backend_;
-    b.putDocument(users, "u1", DocMap{{"uid", "u1"}, {"legacy", 1}});
+    b.putDocument(users, "u1", DocMap { { "uid", "u1" }, { "legacy", 1 } });
     const UserModel ada = player("u1", "Ada", 1);
     QCOMPARE(await(adapter().createUser("u1", ada)), QStringLiteral("u1"));
     QCOMPARE(b.document(users, "u1"), std::optional<DocMap>(ada.toMap())); // replaced whole
 
-    QCOMPARE(adapter().updateUser("u1", DocMap{{"theme", "dark"}, {"allLevelScores", DocList{100.0}}}),
-             QStringLiteral("u1"));
+    QCOMPARE(adapter().updateUser("u1", DocMap { { "theme", "dark" }, { "allLevelScores", DocList { 100.0 } } }),
+        QStringLiteral("u1"));
     UserModel expected = ada;
     expected.theme = "dark";
-    expected.allLevelScores = {100.0};
+    expected.allLevelScores = { 100.0 };
     QCOMPARE(b.document(users, "u1"), std::optional<DocMap>(expected.toMap())); // only the named keys
 
     const AnswerModel perfect = answer("a1", "u1", 1, 100.0);
@@ -480,7 +476,7 @@ void AdapterContract::writesStoreWhatTheySay()
     QCOMPARE(adapter().sendFeedback("fb1", "Great game"), std::optional<QString>("fb1"));
     const auto feedback = b.document("feedbacks", "fb1");
     QVERIFY(feedback);
-    QCOMPARE(feedback->keys(), (QStringList{"feedbackId", "content", "createdDate"}));
+    QCOMPARE(feedback->keys(), (QStringList { "feedbackId", "content", "createdDate" }));
     QCOMPARE(feedback->find(u"content")->toText(), QStringLiteral("Great game"));
     QVERIFY(DocDateTime::parse(feedback->find(u"createdDate")->toText()));
 
@@ -491,7 +487,7 @@ void AdapterContract::writesStoreWhatTheySay()
 void AdapterContract::updateUserOfMissingDocumentFails()
 {
     LogCapture log;
-    QVERIFY_THROWS_EXCEPTION(std::exception, adapter().updateUser("ghost", DocMap{{"theme", "dark"}}));
+    QVERIFY_THROWS_EXCEPTION(std::exception, adapter().updateUser("ghost", DocMap { { "theme", "dark" } }));
     QVERIFY(!log.lines().isEmpty());
     QCOMPARE(backend_->document(users, "ghost"), std::nullopt);
 }
@@ -500,9 +496,9 @@ void AdapterContract::failedWrites_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("operation");
-    for (auto fault : {ContractBackend::WriteFault::DiskFull, ContractBackend::WriteFault::ReadOnly}) {
+    for (auto fault : { ContractBackend::WriteFault::DiskFull, ContractBackend::WriteFault::ReadOnly }) {
         const char *faultName = fault == ContractBackend::WriteFault::DiskFull ? "disk full" : "read-only";
-        for (const char *op : {"submitAnAnswer", "sendFeedback", "updateUser", "createUser", "deleteUser"}) {
+        for (const char *op : { "submitAnAnswer", "sendFeedback", "updateUser", "createUser", "deleteUser" }) {
             // Removing a document needs no room; a full disk says nothing about it.
             if (fault == ContractBackend::WriteFault::DiskFull && QByteArray(op) == "deleteUser")
                 continue;
@@ -534,7 +530,7 @@ void AdapterContract::failedWrites()
         QCOMPARE(adapter().sendFeedback("fb1", big), std::nullopt);
         QCOMPARE(b.document("feedbacks", "fb1"), std::nullopt);
     } else if (operation == u"updateUser") {
-        QVERIFY_THROWS_EXCEPTION(std::exception, adapter().updateUser("u1", DocMap{{"name", big}}));
+        QVERIFY_THROWS_EXCEPTION(std::exception, adapter().updateUser("u1", DocMap { { "name", big } }));
         QCOMPARE(b.document(users, "u1"), before);
     } else if (operation == u"createUser") {
         QVERIFY_THROWS_EXCEPTION(std::exception, await(adapter().createUser("u2", player("u2", big))));

@@ -24,7 +24,6 @@ Page {
     property Item bottomBar
     property Item floatingActionButton
     default property alias body: bodyArea.data
-    readonly property alias bodyArea: bodyArea
     readonly property alias drawer: drawerLoader.item
 
     // The StackView attached properties are those of the page in the router.

@@ -18,8 +18,7 @@ PageLayout {
     readonly property int allowedSeconds: AnswerFlow.allowedSeconds(level)
     readonly property var user: UserController.currentUser
     readonly property bool answered: AnswersController.answeredEmails.indexOf(emailId) >= 0
-    readonly property var answeredScore: AnswersController.answeredEmails.indexOf(emailId) >= 0
-                                         ? AnswersController.scoreOf(emailId) : undefined
+    readonly property var answeredScore: answered ? AnswersController.scoreOf(emailId) : undefined
     readonly property bool onScreen: StackView.status === StackView.Active
     // Set once this page has handed an answer over, stored or not: the count-down must not
     // answer a second time by itself after a store that failed.
