@@ -19,22 +19,23 @@ QByteArray emailJson(int i)
                                         "<a href=\"https://track.example.com/p/%1\">Track it</a></p>")
                              .arg(i)
                              .repeated(12);
-    DocMap m{
-        {"emailId", QStringLiteral("en-%1").arg(i)},
-        {"language", "en"},
-        {"isVerified", true},
-        {"lastUpdated", "2026-11-03T08:15:00.000Z"},
-        {"date", "Tue, 4 Nov 2025 09:12"},
-        {"subject", QStringLiteral("Your parcel %1").arg(i)},
-        {"from", DocList{DocMap{{"name", "Northwind Parcel"}, {"email", "noreply@northwind-parcel.example"}}}},
-        {"to", DocList{DocMap{{"name", "Alex Morgan"}, {"email", "alex.morgan@example.com"}}}},
-        {"cc", DocList{}},
-        {"attachments", DocList{DocMap{{"name", "label.pdf"}, {"contentType", "application/pdf"}}}},
-        {"html", body},
-        {"text", body},
-        {"problemZones", DocList{"Subject", "Body", "Other"}},
-        {"reasons", DocList{"reason-urgent-subject", "reason-weird-link"}},
-        {"phishingTypes", DocList{"type-delivery-scams"}},
+    DocMap m {
+        { "emailId", QStringLiteral("en-%1").arg(i) },
+        { "language", "en" },
+        { "isVerified", true },
+        { "lastUpdated", "2026-11-03T08:15:00.000Z" },
+        { "date", "Tue, 4 Nov 2025 09:12" },
+        { "subject", QStringLiteral("Your parcel %1").arg(i) },
+        { "from",
+            DocList { DocMap { { "name", "Northwind Parcel" }, { "email", "noreply@northwind-parcel.example" } } } },
+        { "to", DocList { DocMap { { "name", "Alex Morgan" }, { "email", "alex.morgan@example.com" } } } },
+        { "cc", DocList {} },
+        { "attachments", DocList { DocMap { { "name", "label.pdf" }, { "contentType", "application/pdf" } } } },
+        { "html", body },
+        { "text", body },
+        { "problemZones", DocList { "Subject", "Body", "Other" } },
+        { "reasons", DocList { "reason-urgent-subject", "reason-weird-link" } },
+        { "phishingTypes", DocList { "type-delivery-scams" } },
     };
     return docjson::serialize(DocValue(m));
 }
@@ -59,10 +60,10 @@ void scoreAnswers(benchmark::State &state)
 {
     std::vector<PhishingReason> reasons;
     for (int i = 0; i < 37; ++i)
-        reasons.push_back({QStringLiteral("r%1").arg(i), {}, {}, {}, problemZoneNames().at(i % 8)});
+        reasons.push_back({ QStringLiteral("r%1").arg(i), {}, {}, {}, problemZoneNames().at(i % 8) });
     std::vector<PhishingType> types;
     for (int i = 0; i < 13; ++i)
-        types.push_back({QStringLiteral("t%1").arg(i), {}, {}, {}});
+        types.push_back({ QStringLiteral("t%1").arg(i), {}, {}, {} });
 
     std::mt19937 rng(7);
     auto pick = [&](int n, const QString &prefix, int k) {
@@ -72,9 +73,9 @@ void scoreAnswers(benchmark::State &state)
         return out;
     };
     EmailModel email;
-    email.problemZones = {"Subject", "Body", "Other"};
-    email.reasons = {"r1", "r4", "r9"};
-    email.phishingTypes = {"t2"};
+    email.problemZones = { "Subject", "Body", "Other" };
+    email.reasons = { "r1", "r4", "r9" };
+    email.phishingTypes = { "t2" };
 
     struct Case {
         int level;
@@ -85,7 +86,7 @@ void scoreAnswers(benchmark::State &state)
         QStringList zones;
         for (int z = 0; z < 3; ++z)
             zones << problemZoneNames().at(int(rng() % 8));
-        answers.push_back({int(rng() % 4), {rng() % 2 == 0, zones, pick(37, "r", 3), pick(13, "t", 1)}});
+        answers.push_back({ int(rng() % 4), { rng() % 2 == 0, zones, pick(37, "r", 3), pick(13, "t", 1) } });
     }
 
     for (auto _ : state) {

@@ -26,7 +26,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const QStringList languages{"en", "de", "fr", "es", "it", "nl", "pt", "ro", "ja", "vi"};
+const QStringList languages { "en", "de", "fr", "es", "it", "nl", "pt", "ro", "ja", "vi" };
 constexpr int emailsPerLanguage = 1000;
 constexpr int players = 2000;
 constexpr int answersPerPlayer = 100; // 25 at each level
@@ -48,22 +48,26 @@ DocMap email(const QString &language, int i)
     const QString paragraph = QStringLiteral("<p>Dear Alex Morgan, your parcel %1 is held at the depot. "
                                              "<a href=\"https://track.example.com/p/%1\">Track it</a></p>")
                                   .arg(id);
-    return DocMap{
-        {"emailId", id},
-        {"language", language},
-        {"isVerified", true},
-        {"lastUpdated", QStringLiteral("2026-01-01T00:00:00.000Z").replace(14, 2, num(10 + i % 50)).replace(17, 2, num(10 + i % 49))},
-        {"date", "Tue, 4 Nov 2025 09:12"},
-        {"subject", QStringLiteral("Your parcel ") + id},
-        {"from", DocList{DocMap{{"name", "Northwind Parcel"}, {"email", "noreply@northwind-parcel.example"}}}},
-        {"to", DocList{DocMap{{"name", "Alex Morgan"}, {"email", "alex.morgan@example.com"}}}},
-        {"cc", DocList{}},
-        {"attachments", DocList{DocMap{{"name", "label.pdf"}, {"contentType", "application/pdf"}}}},
-        {"html", paragraph.repeated(14)},
-        {"text", paragraph.repeated(6)},
-        {"problemZones", DocList{"Subject", "Body", "Other"}},
-        {"reasons", DocList{"reason-urgent-subject", "reason-weird-link"}},
-        {"phishingTypes", DocList{"type-delivery-scams"}},
+    return DocMap {
+        { "emailId", id },
+        { "language", language },
+        { "isVerified", true },
+        { "lastUpdated",
+            QStringLiteral("2026-01-01T00:00:00.000Z")
+                .replace(14, 2, num(10 + i % 50))
+                .replace(17, 2, num(10 + i % 49)) },
+        { "date", "Tue, 4 Nov 2025 09:12" },
+        { "subject", QStringLiteral("Your parcel ") + id },
+        { "from",
+            DocList { DocMap { { "name", "Northwind Parcel" }, { "email", "noreply@northwind-parcel.example" } } } },
+        { "to", DocList { DocMap { { "name", "Alex Morgan" }, { "email", "alex.morgan@example.com" } } } },
+        { "cc", DocList {} },
+        { "attachments", DocList { DocMap { { "name", "label.pdf" }, { "contentType", "application/pdf" } } } },
+        { "html", paragraph.repeated(14) },
+        { "text", paragraph.repeated(6) },
+        { "problemZones", DocList { "Subject", "Body", "Other" } },
+        { "reasons", DocList { "reason-urgent-subject", "reason-weird-link" } },
+        { "phishingTypes", DocList { "type-delivery-scams" } },
     };
 }
 
@@ -75,7 +79,7 @@ UserModel user(int i)
     u.name = QStringLiteral("Player ") + num(i);
     u.organisation = QStringLiteral("Fernwood Analytics");
     u.level = i % 4;
-    u.allLevelScores = {80.0, 95.5, 60.0, 100.0, 72.25};
+    u.allLevelScores = { 80.0, 95.5, 60.0, 100.0, 72.25 };
     u.score = double(i % 1000) / 10.0;
     u.communitySharing = true;
     return u;
@@ -90,7 +94,7 @@ AnswerModel answer(int player, int n)
     a.level = n % 4;
     a.score = 87.5;
     a.duration = 41;
-    a.answer = Answer{true, {"Subject", "Body"}, {"reason-urgent-subject"}, {"type-delivery-scams"}};
+    a.answer = Answer { true, { "Subject", "Body" }, { "reason-urgent-subject" }, { "type-delivery-scams" } };
     a.timestamp = DocDateTime::parse(QStringLiteral("2026-11-03T08:15:00.000"));
     return a;
 }
@@ -229,8 +233,7 @@ void runCase(benchmark::State &state, const QueryCase &q)
     state.counters["cold_x_decoded"] = median(cold) / median(decoded);
 }
 
-template<typename Model>
-std::function<void(QByteArrayView)> decoder()
+template<typename Model> std::function<void(QByteArrayView)> decoder()
 {
     return [](QByteArrayView body) {
         const Model m = Model::fromMap(docjson::parse(body).toMap());
@@ -238,31 +241,32 @@ std::function<void(QByteArrayView)> decoder()
     };
 }
 
-template<typename Model>
-StreamHandlers<std::vector<Model>> counting(int &deliveries, size_t &size)
+template<typename Model> StreamHandlers<std::vector<Model>> counting(int &deliveries, size_t &size)
 {
-    return {[&](std::vector<Model> list) {
+    return { [&](std::vector<Model> list) {
                 size = list.size();
                 ++deliveries;
             },
-            [&](const std::exception &) { ++deliveries; }};
+        [&](const std::exception &) { ++deliveries; } };
 }
 
 void catalogueOfOneLanguage(benchmark::State &state)
 {
     fixture();
     runCase(state,
-            QueryCase{
-                "SELECT body FROM documents WHERE email_language = 'de' ORDER BY email_order DESC, key DESC",
-                [](sqlite3_stmt *) {},
-                decoder<EmailModel>(),
-                [](LocalFirestoreDB &db, int &n, size_t &size) { return db.emailsStream("de", counting<EmailModel>(n, size)); },
-                [](LocalFirestoreDB &db, int round) {
-                    DocMap e = email("de", 7);
-                    e.insert("subject", QStringLiteral("Reworded ") + num(round));
-                    db.put("emails", "de-7", e);
-                },
-            });
+        QueryCase {
+            "SELECT body FROM documents WHERE email_language = 'de' ORDER BY email_order DESC, key DESC",
+            [](sqlite3_stmt *) {},
+            decoder<EmailModel>(),
+            [](LocalFirestoreDB &db, int &n, size_t &size) {
+                return db.emailsStream("de", counting<EmailModel>(n, size));
+            },
+            [](LocalFirestoreDB &db, int round) {
+                DocMap e = email("de", 7);
+                e.insert("subject", QStringLiteral("Reworded ") + num(round));
+                db.put("emails", "de-7", e);
+            },
+        });
 }
 BENCHMARK(catalogueOfOneLanguage)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -270,15 +274,15 @@ void usersList(benchmark::State &state)
 {
     fixture();
     runCase(state,
-            QueryCase{
-                "SELECT body FROM documents WHERE user_listed ORDER BY user_level DESC, user_score DESC, key DESC",
-                [](sqlite3_stmt *) {},
-                decoder<UserModel>(),
-                [](LocalFirestoreDB &db, int &n, size_t &size) { return db.usersStream(counting<UserModel>(n, size)); },
-                [](LocalFirestoreDB &db, int round) {
-                    db.updateUser(uidOf(42), DocMap{{"score", double(round % 100)}});
-                },
-            });
+        QueryCase {
+            "SELECT body FROM documents WHERE user_listed ORDER BY user_level DESC, user_score DESC, key DESC",
+            [](sqlite3_stmt *) {},
+            decoder<UserModel>(),
+            [](LocalFirestoreDB &db, int &n, size_t &size) { return db.usersStream(counting<UserModel>(n, size)); },
+            [](LocalFirestoreDB &db, int round) {
+                db.updateUser(uidOf(42), DocMap { { "score", double(round % 100) } });
+            },
+        });
 }
 BENCHMARK(usersList)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -286,20 +290,20 @@ void answersOfOnePlayerAtOneLevel(benchmark::State &state)
 {
     fixture();
     runCase(state,
-            QueryCase{
-                "SELECT body FROM documents WHERE answer_user = 'player-1234' AND answer_level = 2 ORDER BY id",
-                [](sqlite3_stmt *) {},
-                decoder<AnswerModel>(),
-                [](LocalFirestoreDB &db, int &n, size_t &size) {
-                    return db.answersStream("player-1234", 2, counting<AnswerModel>(n, size));
-                },
-                [](LocalFirestoreDB &db, int round) {
-                    // Re-answering one e-mail: the same answer document written again.
-                    AnswerModel a = answer(1234, 2);
-                    a.duration = round;
-                    db.submitAnAnswer(a);
-                },
-            });
+        QueryCase {
+            "SELECT body FROM documents WHERE answer_user = 'player-1234' AND answer_level = 2 ORDER BY id",
+            [](sqlite3_stmt *) {},
+            decoder<AnswerModel>(),
+            [](LocalFirestoreDB &db, int &n, size_t &size) {
+                return db.answersStream("player-1234", 2, counting<AnswerModel>(n, size));
+            },
+            [](LocalFirestoreDB &db, int round) {
+                // Re-answering one e-mail: the same answer document written again.
+                AnswerModel a = answer(1234, 2);
+                a.duration = round;
+                db.submitAnAnswer(a);
+            },
+        });
 }
 BENCHMARK(answersOfOnePlayerAtOneLevel)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -316,11 +320,11 @@ void updateToDelivery(benchmark::State &state)
     int deliveries = 0;
     Clock::time_point sent, arrived;
     Subscription me = db.currentUserStream(uidOf(7), [](UserModel u) { return u; },
-                                           {[&](UserModel) {
-                                                arrived = Clock::now();
-                                                ++deliveries;
-                                            },
-                                            {}});
+        { [&](UserModel) {
+             arrived = Clock::now();
+             ++deliveries;
+         },
+            {} });
     pumpUntil(deliveries, 1);
     pumpUntil(listDeliveries, 3);
 
@@ -330,7 +334,7 @@ void updateToDelivery(benchmark::State &state)
         const int before = deliveries;
         score = score >= 100 ? 0 : score + 0.25;
         sent = Clock::now();
-        db.updateUser(uidOf(7), DocMap{{"allLevelScores", DocList{80.0, score}}, {"score", score}});
+        db.updateUser(uidOf(7), DocMap { { "allLevelScores", DocList { 80.0, score } }, { "score", score } });
         pumpUntil(deliveries, before + 1);
         const double ms = std::chrono::duration<double, std::milli>(arrived - sent).count();
         latency.push_back(ms);

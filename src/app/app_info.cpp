@@ -21,20 +21,24 @@ const Log log(QStringLiteral("app"));
 // a fresh installation uses.
 const QHash<QString, QString> &defaults()
 {
-    static const QHash<QString, QString> values{
-        {QStringLiteral("links/policy"), QStringLiteral("https://quellmark.example/hookwarden/privacy-policy")},
-        {QStringLiteral("links/phishingArticle"), QStringLiteral("https://en.wikipedia.org/wiki/Phishing")},
-        {QStringLiteral("links/recognisePhishingArticle"),
-         QStringLiteral("https://www.securitymetrics.com/blog/7-ways-recognize-phishing-email")},
-        {QStringLiteral("links/reportPhishing"), QStringLiteral("https://reportphishing.quellmark.example")},
-        {QStringLiteral("links/contactEmail"), QStringLiteral("contact@quellmark.example")},
+    static const QHash<QString, QString> values {
+        { QStringLiteral("links/policy"), QStringLiteral("https://quellmark.example/hookwarden/privacy-policy") },
+        { QStringLiteral("links/phishingArticle"), QStringLiteral("https://en.wikipedia.org/wiki/Phishing") },
+        { QStringLiteral("links/recognisePhishingArticle"),
+            QStringLiteral("https://www.securitymetrics.com/blog/7-ways-recognize-phishing-email") },
+        { QStringLiteral("links/reportPhishing"), QStringLiteral("https://reportphishing.quellmark.example") },
+        { QStringLiteral("links/contactEmail"), QStringLiteral("contact@quellmark.example") },
     };
     return values;
 }
 
 } // namespace
 
-AppInfo::AppInfo(QObject *parent) : QObject(parent), desktop_(detectPlatformProfile() == PlatformProfile::Desktop) {}
+AppInfo::AppInfo(QObject *parent)
+    : QObject(parent)
+    , desktop_(detectPlatformProfile() == PlatformProfile::Desktop)
+{
+}
 
 QString AppInfo::version()
 {
@@ -60,7 +64,8 @@ bool AppInfo::openUrl(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    const bool web = url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    const bool web = url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
     if (!web || !QDesktopServices::openUrl(url)) {
         log(hw::tr(QStringLiteral("answer_page.cannot_open_url")) + QLatin1Char(' ') + address);
         return false;

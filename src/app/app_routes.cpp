@@ -13,24 +13,24 @@ struct Route {
     const char *page;
 };
 
-constexpr std::array routes{
-    Route{"/home", "DashboardUI"},
-    Route{"/", "DashboardUI"},
-    Route{"/signin", "SignInUI"},
-    Route{"/signup", "SignUpUI"},
-    Route{"/settings", "SettingsUI"},
-    Route{"/reset-password", "ResetPasswordUI"},
-    Route{"/update-profile", "UpdateProfileUI"},
-    Route{"/about", "AboutPage"},
-    Route{"/error", "ErrorPage"},
-    Route{"/helps", "HelpsPage"},
-    Route{"/hight-score", "HightScorePage"},
-    Route{"/training", "TrainingPage"},
-    Route{"/emails/:emailId", "EmailPage"},
-    Route{"/emails", "EmailListPage"},
-    Route{"/answers/:emailId", "AnswerPage"},
-    Route{"/results/:emailId", "ResultPage"},
-    Route{"/next-level/:level", "NextLevelPage"},
+constexpr std::array routes {
+    Route { "/home", "DashboardUI" },
+    Route { "/", "DashboardUI" },
+    Route { "/signin", "SignInUI" },
+    Route { "/signup", "SignUpUI" },
+    Route { "/settings", "SettingsUI" },
+    Route { "/reset-password", "ResetPasswordUI" },
+    Route { "/update-profile", "UpdateProfileUI" },
+    Route { "/about", "AboutPage" },
+    Route { "/error", "ErrorPage" },
+    Route { "/helps", "HelpsPage" },
+    Route { "/hight-score", "HightScorePage" },
+    Route { "/training", "TrainingPage" },
+    Route { "/emails/:emailId", "EmailPage" },
+    Route { "/emails", "EmailListPage" },
+    Route { "/answers/:emailId", "AnswerPage" },
+    Route { "/results/:emailId", "ResultPage" },
+    Route { "/next-level/:level", "NextLevelPage" },
 };
 
 bool matches(const QString &pattern, const QStringList &segments, QVariantMap &params)
@@ -58,7 +58,8 @@ bool isWholeNumber(const QVariant &v, int min, int max)
 
 RouteMatch errorPage(const QString &message)
 {
-    return RouteMatch{QStringLiteral("/error"), QStringLiteral("ErrorPage"), {{QStringLiteral("message"), message}}};
+    return RouteMatch { QStringLiteral("/error"), QStringLiteral("ErrorPage"),
+        { { QStringLiteral("message"), message } } };
 }
 
 } // namespace
@@ -76,7 +77,7 @@ RouteMatch AppRoutes::match(const QString &location)
         if (!matches(QString::fromLatin1(r.pattern), segments, params))
             continue;
         params.insert(query);
-        RouteMatch m{QString::fromLatin1(r.pattern), QString::fromLatin1(r.page), params};
+        RouteMatch m { QString::fromLatin1(r.pattern), QString::fromLatin1(r.page), params };
         // The pages count on these; a location that breaks them shows why instead of a page.
         if (m.route == u"/answers/:emailId" && !isWholeNumber(params.value(QStringLiteral("duration")), 0, 3600))
             return errorPage(QStringLiteral("answer_page.email_null"));
@@ -84,7 +85,7 @@ RouteMatch AppRoutes::match(const QString &location)
             return errorPage(QStringLiteral("error_page.general_message"));
         return m;
     }
-    return RouteMatch{unknownRoute, QStringLiteral("UnknownPage"), query};
+    return RouteMatch { unknownRoute, QStringLiteral("UnknownPage"), query };
 }
 
 } // namespace hw

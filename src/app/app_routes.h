@@ -14,8 +14,8 @@ struct RouteMatch {
     Q_PROPERTY(QString page MEMBER page)
     Q_PROPERTY(QVariantMap params MEMBER params)
 public:
-    QString route;      // the table entry, "/emails/:emailId"; "/notfound" when none matched
-    QString page;       // the QML page, "EmailPage"
+    QString route; // the table entry, "/emails/:emailId"; "/notfound" when none matched
+    QString page; // the QML page, "EmailPage"
     QVariantMap params; // path parameters, then query parameters, all texts
 };
 

@@ -13,7 +13,7 @@ void loadBundledFonts()
     if (loaded)
         return;
     loaded = true;
-    QDirIterator fonts(QStringLiteral(":/hookwarden/fonts"), {QStringLiteral("*.ttf")});
+    QDirIterator fonts(QStringLiteral(":/hookwarden/fonts"), { QStringLiteral("*.ttf") });
     while (fonts.hasNext()) {
         const QString file = fonts.next();
         // A missing font is not a reason to stop the game: the platform's font stands in.

@@ -10,7 +10,7 @@ NoticeQueue::NoticeQueue()
 
 void NoticeQueue::show(const QString &title, const QString &message, int seconds)
 {
-    queue_.push_back(Notice{title, message, seconds > 0 ? seconds : defaultSeconds});
+    queue_.push_back(Notice { title, message, seconds > 0 ? seconds : defaultSeconds });
     history_.push_back(queue_.back());
     if (!showing_)
         next();

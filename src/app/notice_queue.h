@@ -14,7 +14,7 @@ struct Notice {
     Q_PROPERTY(QString message MEMBER message)
     Q_PROPERTY(int seconds MEMBER seconds)
 public:
-    QString title;   // a translation key, or a text shown as it is
+    QString title; // a translation key, or a text shown as it is
     QString message; // likewise
     int seconds = 3;
     bool operator==(const Notice &) const = default;

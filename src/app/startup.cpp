@@ -56,7 +56,8 @@ std::unique_ptr<ErrorReporter> StartupServices::makeErrorReporter()
 }
 
 Startup::Startup(StartupOptions options, StartupServices &services)
-    : options_(std::move(options)), services_(services)
+    : options_(std::move(options))
+    , services_(services)
 {
 }
 

@@ -30,9 +30,9 @@ signals:
 
 private:
     struct Step {
-        QString name;               // empty: a set-up step, nothing saved
-        std::function<void()> act;  // what brings the screen up
-        int settleMs = 900;         // fades, deliveries and layout before the picture
+        QString name; // empty: a set-up step, nothing saved
+        std::function<void()> act; // what brings the screen up
+        int settleMs = 900; // fades, deliveries and layout before the picture
     };
 
     void buildSteps();

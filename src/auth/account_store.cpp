@@ -7,7 +7,8 @@
 
 namespace hw {
 
-AccountStore::AccountStore(SqliteConnection &db) : db_(db)
+AccountStore::AccountStore(SqliteConnection &db)
+    : db_(db)
 {
     db_.exec("CREATE TABLE IF NOT EXISTS auth_accounts ("
              " uid TEXT PRIMARY KEY,"
@@ -56,13 +57,13 @@ std::optional<AccountRecord> AccountStore::one(const std::string &sql, const QSt
 std::optional<AccountRecord> AccountStore::byEmail(const QString &email)
 {
     return one("SELECT uid, email, password_hash, failed_sign_ins, locked_until_ms FROM auth_accounts WHERE email = ?1",
-               normaliseEmail(email));
+        normaliseEmail(email));
 }
 
 std::optional<AccountRecord> AccountStore::byUid(const QString &uid)
 {
-    return one("SELECT uid, email, password_hash, failed_sign_ins, locked_until_ms FROM auth_accounts WHERE uid = ?1",
-               uid);
+    return one(
+        "SELECT uid, email, password_hash, failed_sign_ins, locked_until_ms FROM auth_accounts WHERE uid = ?1", uid);
 }
 
 void AccountStore::insert(const AccountRecord &account)
@@ -119,7 +120,7 @@ std::optional<ResetCodeRecord> AccountStore::resetCode(const QString &email)
     st->bind(1, normaliseEmail(email));
     if (!st->step())
         return std::nullopt;
-    return ResetCodeRecord{st->bytes(0).toByteArray(), st->integer(1)};
+    return ResetCodeRecord { st->bytes(0).toByteArray(), st->integer(1) };
 }
 
 void AccountStore::removeResetCode(const QString &email)

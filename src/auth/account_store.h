@@ -12,9 +12,9 @@ class SqliteConnection;
 struct AccountRecord {
     QString uid;
     std::optional<QString> email; // lower case; none for anonymous accounts
-    QByteArray passwordHash;      // Argon2id encoded; empty for anonymous accounts
+    QByteArray passwordHash; // Argon2id encoded; empty for anonymous accounts
     int failedSignIns = 0;
-    qint64 lockedUntilMs = 0;     // milliseconds since the epoch; 0 when not locked
+    qint64 lockedUntilMs = 0; // milliseconds since the epoch; 0 when not locked
 };
 
 struct ResetCodeRecord {

@@ -11,7 +11,8 @@ namespace hw {
 class AuthError : public std::runtime_error {
 public:
     AuthError(QString code, const QString &message)
-        : std::runtime_error(message.toStdString()), code_(std::move(code))
+        : std::runtime_error(message.toStdString())
+        , code_(std::move(code))
     {
     }
     [[nodiscard]] const QString &code() const { return code_; }

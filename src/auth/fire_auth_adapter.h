@@ -26,17 +26,18 @@ public:
 
     virtual ~FireAuthAdapter() = default;
 
-    virtual QCoro::Task<std::optional<FirebaseUser>> createUserWithEmailAndPasswordAbstract(QString email,
-                                                                                          QString password) = 0;
-    virtual QCoro::Task<std::optional<FirebaseUser>> signInWithEmailAndPasswordAbstract(QString email,
-                                                                                      QString password) = 0;
+    virtual QCoro::Task<std::optional<FirebaseUser>> createUserWithEmailAndPasswordAbstract(
+        QString email, QString password)
+        = 0;
+    virtual QCoro::Task<std::optional<FirebaseUser>> signInWithEmailAndPasswordAbstract(QString email, QString password)
+        = 0;
     virtual QCoro::Task<std::optional<FirebaseUser>> signInAnonymouslyAbstract() = 0;
     virtual QCoro::Task<> signOutAbstract(QString uid) = 0;
     // Never reveals whether the address has an account; failures are logged, not raised.
     virtual QCoro::Task<> sendPasswordResetEmailAbstract(QString email) = 0;
     virtual QCoro::Task<> deleteUserAbstract(QString uid) = 0;
-    virtual QCoro::Task<EmailChangeResult> updateEmailAbstract(QString uid, QString email,
-                                                               OnEmailChanged onSuccess) = 0;
+    virtual QCoro::Task<EmailChangeResult> updateEmailAbstract(QString uid, QString email, OnEmailChanged onSuccess)
+        = 0;
     // From now on target follows the authentication state.
     virtual void bindAuthStateChange(AuthStateTarget target) = 0;
 };

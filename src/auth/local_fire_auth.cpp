@@ -19,7 +19,7 @@ constexpr int minimumPasswordLength = 6;
 
 FirebaseUser userOf(const AccountRecord &a)
 {
-    return FirebaseUser{a.uid, a.email};
+    return FirebaseUser { a.uid, a.email };
 }
 
 bool plausibleEmail(const QString &email)
@@ -38,7 +38,9 @@ const QByteArray &decoyHash()
 
 } // namespace
 
-LocalFireAuth::LocalFireAuth(SqliteConnection &db, Options options) : accounts_(db), options_(std::move(options))
+LocalFireAuth::LocalFireAuth(SqliteConnection &db, Options options)
+    : accounts_(db)
+    , options_(std::move(options))
 {
     const QString restored = localstore::value(signedInUidKey).toString();
     if (!restored.isEmpty()) {
@@ -87,8 +89,8 @@ bool LocalFireAuth::uidMatches(const QString &uid, const QString &line) const
     return false;
 }
 
-QCoro::Task<std::optional<FirebaseUser>> LocalFireAuth::createUserWithEmailAndPasswordAbstract(QString email,
-                                                                                             QString password)
+QCoro::Task<std::optional<FirebaseUser>> LocalFireAuth::createUserWithEmailAndPasswordAbstract(
+    QString email, QString password)
 {
     email = AccountStore::normaliseEmail(email);
     if (!plausibleEmail(email))
@@ -99,15 +101,15 @@ QCoro::Task<std::optional<FirebaseUser>> LocalFireAuth::createUserWithEmailAndPa
         throw AuthError::emailExists();
 
     const QByteArray hash = passwords::hash(password);
-    AccountRecord account{newUid(), email, hash, 0, 0};
+    AccountRecord account { newUid(), email, hash, 0, 0 };
     accounts_.insert(account); // raises EMAIL_EXISTS if another sign-up took the address meanwhile
     log(QStringLiteral("Account created"));
     signedIn(account);
     co_return userOf(account);
 }
 
-QCoro::Task<std::optional<FirebaseUser>> LocalFireAuth::signInWithEmailAndPasswordAbstract(QString email,
-                                                                                         QString password)
+QCoro::Task<std::optional<FirebaseUser>> LocalFireAuth::signInWithEmailAndPasswordAbstract(
+    QString email, QString password)
 {
     const auto account = accounts_.byEmail(email);
     const qint64 now = options_.clock().toMSecsSinceEpoch();
@@ -132,7 +134,7 @@ QCoro::Task<std::optional<FirebaseUser>> LocalFireAuth::signInWithEmailAndPasswo
 
 QCoro::Task<std::optional<FirebaseUser>> LocalFireAuth::signInAnonymouslyAbstract()
 {
-    AccountRecord account{newUid(), std::nullopt, {}, 0, 0};
+    AccountRecord account { newUid(), std::nullopt, {}, 0, 0 };
     accounts_.insert(account);
     signedIn(account);
     co_return userOf(account);
@@ -154,7 +156,7 @@ QCoro::Task<> LocalFireAuth::sendPasswordResetEmailAbstract(QString email)
         if (account && !account->passwordHash.isEmpty()) {
             const QString code = passwords::randomToken(12);
             const QDateTime expires = options_.clock().addSecs(resetCodeMinutes * 60);
-            accounts_.putResetCode(email, {passwords::digest(code), expires.toMSecsSinceEpoch()});
+            accounts_.putResetCode(email, { passwords::digest(code), expires.toMSecsSinceEpoch() });
 
             QFile outbox(options_.resetOutboxPath);
             if (!outbox.open(QIODevice::Append | QIODevice::Text))
@@ -192,7 +194,7 @@ QCoro::Task<> LocalFireAuth::deleteUserAbstract(QString uid)
 QCoro::Task<EmailChangeResult> LocalFireAuth::updateEmailAbstract(QString uid, QString email, OnEmailChanged onSuccess)
 {
     if (!uidMatches(uid, QStringLiteral("ERROR: cannot update email. Incorrect user id")))
-        co_return EmailChangeResult{};
+        co_return EmailChangeResult {};
     try {
         email = AccountStore::normaliseEmail(email);
         if (!plausibleEmail(email))
@@ -200,13 +202,13 @@ QCoro::Task<EmailChangeResult> LocalFireAuth::updateEmailAbstract(QString uid, Q
         accounts_.setEmail(uid, email);
         current_->email = email;
         QString value = co_await onSuccess(uid);
-        co_return EmailChangeResult{std::move(value), {}};
+        co_return EmailChangeResult { std::move(value), {} };
     } catch (const AuthError &e) {
         log.error(QStringLiteral("ERROR: Failed to update email"), e.text());
-        co_return EmailChangeResult{std::nullopt, e.code()};
+        co_return EmailChangeResult { std::nullopt, e.code() };
     } catch (const std::exception &e) {
         log.error(QStringLiteral("ERROR: Failed to update email"), QString::fromUtf8(e.what()));
-        co_return EmailChangeResult{std::nullopt, QStringLiteral("UNKNOWN")};
+        co_return EmailChangeResult { std::nullopt, QStringLiteral("UNKNOWN") };
     }
 }
 

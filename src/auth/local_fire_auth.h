@@ -34,10 +34,10 @@ public:
 
     LocalFireAuth(SqliteConnection &db, Options options);
 
-    QCoro::Task<std::optional<FirebaseUser>> createUserWithEmailAndPasswordAbstract(QString email,
-                                                                                  QString password) override;
-    QCoro::Task<std::optional<FirebaseUser>> signInWithEmailAndPasswordAbstract(QString email,
-                                                                              QString password) override;
+    QCoro::Task<std::optional<FirebaseUser>> createUserWithEmailAndPasswordAbstract(
+        QString email, QString password) override;
+    QCoro::Task<std::optional<FirebaseUser>> signInWithEmailAndPasswordAbstract(
+        QString email, QString password) override;
     QCoro::Task<std::optional<FirebaseUser>> signInAnonymouslyAbstract() override;
     QCoro::Task<> signOutAbstract(QString uid) override;
     QCoro::Task<> sendPasswordResetEmailAbstract(QString email) override;

@@ -22,7 +22,7 @@ QByteArray hash(const QString &password)
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+            crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QByteArray(out);
@@ -32,8 +32,7 @@ bool verify(const QByteArray &encoded, const QString &password)
 {
     ensureSodium();
     const QByteArray utf8 = password.toUtf8();
-    return crypto_pwhash_str_verify(encoded.constData(), utf8.constData(),
-                                    static_cast<unsigned long long>(utf8.size()))
+    return crypto_pwhash_str_verify(encoded.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size()))
         == 0;
 }
 
@@ -54,7 +53,7 @@ QByteArray digest(const QString &secret)
     const QByteArray utf8 = secret.toUtf8();
     unsigned char out[crypto_generichash_BYTES];
     crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char *>(utf8.constData()),
-                       static_cast<unsigned long long>(utf8.size()), nullptr, 0);
+        static_cast<unsigned long long>(utf8.size()), nullptr, 0);
     return QByteArray(reinterpret_cast<const char *>(out), sizeof out).toHex();
 }
 

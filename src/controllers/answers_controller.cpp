@@ -45,7 +45,7 @@ void AnswersController::setSelectedTypes(const QStringList &types)
 }
 
 std::optional<QString> AnswersController::submitAnswer(const QString &emailId, const QString &userId, qint64 level,
-                                                       double score, qint64 duration, const QDateTime &timestamp)
+    double score, qint64 duration, const QDateTime &timestamp)
 {
     // An answer that names any zone, reason or type says phishing.
     if (!zones_.isEmpty() || !reasons_.isEmpty() || !types_.isEmpty())
@@ -58,8 +58,8 @@ std::optional<QString> AnswersController::submitAnswer(const QString &emailId, c
     answer.level = level;
     answer.score = score;
     answer.duration = duration;
-    answer.timestamp = DocDateTime{timestamp, 0};
-    answer.answer = Answer{isPhishing_, zones_, reasons_, types_};
+    answer.timestamp = DocDateTime { timestamp, 0 };
+    answer.answer = Answer { isPhishing_, zones_, reasons_, types_ };
 
     std::optional<QString> id;
     try {
@@ -68,7 +68,8 @@ std::optional<QString> AnswersController::submitAnswer(const QString &emailId, c
         Log(QStringLiteral("answers")).error(QStringLiteral("Failed to submit an answer"), QString::fromUtf8(e.what()));
     }
     if (!id) {
-        service<NoticeQueue>().show(QStringLiteral("Error"), QStringLiteral("Cannot submit answer! Please try again later!"));
+        service<NoticeQueue>().show(
+            QStringLiteral("Error"), QStringLiteral("Cannot submit answer! Please try again later!"));
         emit compositionChanged();
         return std::nullopt;
     }

@@ -39,7 +39,7 @@ public:
     // Stores the composition as an answer document; its identifier, or none when the store
     // could not take it (the composition is then kept and the player told).
     std::optional<QString> submitAnswer(const QString &emailId, const QString &userId, qint64 level, double score,
-                                        qint64 duration, const QDateTime &timestamp);
+        qint64 duration, const QDateTime &timestamp);
     Q_INVOKABLE void resetAnswer();
     [[nodiscard]] std::optional<AnswerModel> findAnswerByEmailId(const QString &emailId) const;
     Q_INVOKABLE QVariant answerByEmailId(const QString &emailId) const;

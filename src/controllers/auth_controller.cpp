@@ -25,8 +25,7 @@ QString errorText(const std::exception &e)
 
 // Started flows report their own failures; this only keeps a stray exception from ending
 // the program.
-template<typename Flow>
-void start(Flow flow)
+template<typename Flow> void start(Flow flow)
 {
     [](Flow f) -> QCoro::Task<> {
         try {
@@ -39,7 +38,10 @@ void start(Flow flow)
 
 } // namespace
 
-AuthController::AuthController(AdapterFactory factory) : factory_(std::move(factory)) {}
+AuthController::AuthController(AdapterFactory factory)
+    : factory_(std::move(factory))
+{
+}
 
 AuthController::~AuthController() = default;
 
@@ -62,10 +64,26 @@ void AuthController::onClose()
     organisation_.clear();
 }
 
-void AuthController::setNameField(const QString &v) { name_ = v; emit fieldsChanged(); }
-void AuthController::setEmailField(const QString &v) { email_ = v; emit fieldsChanged(); }
-void AuthController::setPasswordField(const QString &v) { password_ = v; emit fieldsChanged(); }
-void AuthController::setOrganisationField(const QString &v) { organisation_ = v; emit fieldsChanged(); }
+void AuthController::setNameField(const QString &v)
+{
+    name_ = v;
+    emit fieldsChanged();
+}
+void AuthController::setEmailField(const QString &v)
+{
+    email_ = v;
+    emit fieldsChanged();
+}
+void AuthController::setPasswordField(const QString &v)
+{
+    password_ = v;
+    emit fieldsChanged();
+}
+void AuthController::setOrganisationField(const QString &v)
+{
+    organisation_ = v;
+    emit fieldsChanged();
+}
 
 void AuthController::setPolicyAccepted(bool v)
 {
@@ -115,8 +133,8 @@ void AuthController::notice(const QString &title, const QString &message, int se
     service<NoticeQueue>().show(title, message, seconds);
 }
 
-UserModel AuthController::signUpDocument(const FirebaseUser &account, const QString &name, const QString &organisation,
-                                         const QString &language)
+UserModel AuthController::signUpDocument(
+    const FirebaseUser &account, const QString &name, const QString &organisation, const QString &language)
 {
     UserModel u;
     u.uid = account.uid;
@@ -132,8 +150,8 @@ UserModel AuthController::signUpDocument(const FirebaseUser &account, const QStr
 
 UserModel AuthController::anonymousDocument(const FirebaseUser &account, const QString &language)
 {
-    UserModel u = signUpDocument(account, QStringLiteral("User ") + account.uid, QStringLiteral("Anonymous Organisation"),
-                                 language);
+    UserModel u = signUpDocument(
+        account, QStringLiteral("User ") + account.uid, QStringLiteral("Anonymous Organisation"), language);
     u.email = QStringLiteral("user-%1@%2").arg(account.uid, anonymousMailDomain());
     return u;
 }
@@ -167,7 +185,8 @@ QCoro::Task<> AuthController::createUser()
     auto &overlay = service<LoadingOverlay>();
     overlay.show();
     try {
-        const auto account = co_await adapter_->createUserWithEmailAndPasswordAbstract(email_.trimmed(), password_.trimmed());
+        const auto account
+            = co_await adapter_->createUserWithEmailAndPasswordAbstract(email_.trimmed(), password_.trimmed());
         const QString language = service<LanguageController>().currentLanguage();
         if (!account || !account->email)
             throw NullValueError("the new account has no e-mail address");
@@ -194,7 +213,8 @@ QCoro::Task<> AuthController::signInAnonymously()
         const QString language = service<LanguageController>().currentLanguage();
         if (!account)
             throw NullValueError("no anonymous account was made");
-        const QString uid = co_await FirebaseDB::instance().createUser(account->uid, anonymousDocument(*account, language));
+        const QString uid
+            = co_await FirebaseDB::instance().createUser(account->uid, anonymousDocument(*account, language));
         log(QStringLiteral("New user id: ") + uid);
         emit updated();
         setPolicyAccepted(false);
@@ -250,9 +270,9 @@ QCoro::Task<> AuthController::updateUser(QVariantMap fields, QString oldEmail, Q
 QCoro::Task<> AuthController::changeEmail(QString uid, QVariantMap fields)
 {
     auto onSuccess = [this, fields](QString changedUid) -> QCoro::Task<QString> {
-        DocMap doc{{QStringLiteral("name"), fields.value(QStringLiteral("name")).toString()},
-                   {QStringLiteral("email"), fields.value(QStringLiteral("email")).toString()},
-                   {QStringLiteral("organisation"), fields.value(QStringLiteral("organisation")).toString()}};
+        DocMap doc { { QStringLiteral("name"), fields.value(QStringLiteral("name")).toString() },
+            { QStringLiteral("email"), fields.value(QStringLiteral("email")).toString() },
+            { QStringLiteral("organisation"), fields.value(QStringLiteral("organisation")).toString() } };
         const QString written = FirebaseDB::instance().updateUser(changedUid, doc);
         service<LoadingOverlay>().hide();
         service<Navigation>().push(QStringLiteral("/home"));
@@ -260,8 +280,8 @@ QCoro::Task<> AuthController::changeEmail(QString uid, QVariantMap fields)
         log(QStringLiteral("Going to back to the dashboard"));
         co_return written;
     };
-    const EmailChangeResult result =
-        co_await adapter_->updateEmailAbstract(uid, fields.value(QStringLiteral("email")).toString(), onSuccess);
+    const EmailChangeResult result
+        = co_await adapter_->updateEmailAbstract(uid, fields.value(QStringLiteral("email")).toString(), onSuccess);
     if (result.value)
         co_return;
     // The back end logged why; the player learns it here and the overlay goes.
@@ -292,11 +312,26 @@ QCoro::Task<> AuthController::deleteUser(QString email, QString password)
     notice(title, message, 5);
 }
 
-void AuthController::startSignIn() { start([this] { return signInWithEmailAndPassword(); }); }
-void AuthController::startSignUp() { start([this] { return createUser(); }); }
-void AuthController::startAnonymousSignIn() { start([this] { return signInAnonymously(); }); }
-void AuthController::startSignOut() { start([this] { return signOut(); }); }
-void AuthController::startPasswordReset() { start([this] { return sendPasswordResetEmail(); }); }
+void AuthController::startSignIn()
+{
+    start([this] { return signInWithEmailAndPassword(); });
+}
+void AuthController::startSignUp()
+{
+    start([this] { return createUser(); });
+}
+void AuthController::startAnonymousSignIn()
+{
+    start([this] { return signInAnonymously(); });
+}
+void AuthController::startSignOut()
+{
+    start([this] { return signOut(); });
+}
+void AuthController::startPasswordReset()
+{
+    start([this] { return sendPasswordResetEmail(); });
+}
 
 void AuthController::startProfileUpdate(const QVariantMap &fields, const QString &oldEmail, const QString &password)
 {

@@ -73,8 +73,8 @@ public:
     Q_INVOKABLE void startDeletion(const QString &email, const QString &password);
 
     // The user documents this controller writes for a new player.
-    static UserModel signUpDocument(const FirebaseUser &account, const QString &name, const QString &organisation,
-                                    const QString &language);
+    static UserModel signUpDocument(
+        const FirebaseUser &account, const QString &name, const QString &organisation, const QString &language);
     static UserModel anonymousDocument(const FirebaseUser &account, const QString &language);
 
 signals:

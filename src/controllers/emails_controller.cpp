@@ -9,11 +9,11 @@ namespace hw {
 
 EmailsController::EmailsController()
     : emails_(QStringLiteral("Failed to stream emails"),
-              [this] {
-                  model_.replace(toRows(emails_.value()));
-                  emit allEmailsChanged();
-              }),
-      model_({"emailId", "subject", "from", "to", "date", "isPhishing", "attachments", "language"})
+        [this] {
+            model_.replace(toRows(emails_.value()));
+            emit allEmailsChanged();
+        })
+    , model_({ "emailId", "subject", "from", "to", "date", "isPhishing", "attachments", "language" })
 {
 }
 
@@ -24,7 +24,8 @@ void EmailsController::onInit()
 
 void EmailsController::bind(const std::optional<QString> &language)
 {
-    emails_.bind([language](auto handlers) { return FirebaseDB::instance().emailsStream(language, std::move(handlers)); });
+    emails_.bind(
+        [language](auto handlers) { return FirebaseDB::instance().emailsStream(language, std::move(handlers)); });
 }
 
 void EmailsController::updateLanguage(const QString &language)

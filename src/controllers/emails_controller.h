@@ -37,11 +37,10 @@ public:
     Q_INVOKABLE QString nextUnansweredEmailId() const;
 
     double calculateScore(int level, const EmailModel &email, bool isPhishing, const QStringList &zones,
-                          const QStringList &reasons, const QStringList &types,
-                          const std::vector<PhishingReason> &allReasons,
-                          const std::vector<PhishingType> &allTypes) const
+        const QStringList &reasons, const QStringList &types, const std::vector<PhishingReason> &allReasons,
+        const std::vector<PhishingType> &allTypes) const
     {
-        return scoring::calculateScore(level, email, {isPhishing, zones, reasons, types}, allReasons, allTypes);
+        return scoring::calculateScore(level, email, { isPhishing, zones, reasons, types }, allReasons, allTypes);
     }
 
 signals:

@@ -7,11 +7,11 @@ namespace hw {
 
 PhishingReasonController::PhishingReasonController()
     : reasons_(QStringLiteral("Failed to stream phishing reason"),
-               [this] {
-                   model_.replace(toRows(reasons_.value()));
-                   emit phishingReasonsChanged();
-               }),
-      model_({"phishingReasonId", "name", "description", "example", "scope"})
+        [this] {
+            model_.replace(toRows(reasons_.value()));
+            emit phishingReasonsChanged();
+        })
+    , model_({ "phishingReasonId", "name", "description", "example", "scope" })
 {
 }
 

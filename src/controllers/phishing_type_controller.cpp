@@ -7,11 +7,11 @@ namespace hw {
 
 PhishingTypeController::PhishingTypeController()
     : types_(QStringLiteral("Failed to stream phishing type"),
-             [this] {
-                 model_.replace(toRows(types_.value()));
-                 emit phishingTypesChanged();
-             }),
-      model_({"phishingTypeId", "name", "description", "references"})
+        [this] {
+            model_.replace(toRows(types_.value()));
+            emit phishingTypesChanged();
+        })
+    , model_({ "phishingTypeId", "name", "description", "references" })
 {
 }
 

@@ -2,7 +2,9 @@
 
 namespace hw {
 
-RecordListModel::RecordListModel(QStringList roles, QObject *parent) : QAbstractListModel(parent), roles_(std::move(roles))
+RecordListModel::RecordListModel(QStringList roles, QObject *parent)
+    : QAbstractListModel(parent)
+    , roles_(std::move(roles))
 {
 }
 

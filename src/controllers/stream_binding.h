@@ -10,13 +10,13 @@ namespace hw {
 // The one way a controller's state follows a query: every delivery replaces the value and
 // tells the controller; a new binding cancels the earlier one, so only the latest query
 // feeds the value. A failed delivery is logged and the value keeps what it had.
-template<typename T>
-class StreamBinding {
+template<typename T> class StreamBinding {
 public:
     using Subscribe = std::function<Subscription(StreamHandlers<T>)>;
 
     StreamBinding(QString failureLine, std::function<void()> onChange)
-        : failureLine_(std::move(failureLine)), onChange_(std::move(onChange))
+        : failureLine_(std::move(failureLine))
+        , onChange_(std::move(onChange))
     {
     }
 
@@ -42,21 +42,20 @@ public:
 private:
     Subscription makeSubscription(const Subscribe &subscribe)
     {
-        return subscribe(StreamHandlers<T>{
-            [this](T value) {
-                value_ = std::move(value);
-                if (onChange_)
-                    onChange_();
-            },
+        return subscribe(StreamHandlers<T> { [this](T value) {
+                                                value_ = std::move(value);
+                                                if (onChange_)
+                                                    onChange_();
+                                            },
             [this](const std::exception &e) {
                 Log(QStringLiteral("data")).error(failureLine_, QString::fromUtf8(e.what()));
-            }});
+            } });
     }
 
     QString failureLine_;
     std::function<void()> onChange_;
     Subscription subscription_;
-    T value_{};
+    T value_ {};
 };
 
 } // namespace hw

@@ -25,10 +25,13 @@ DocValue numbers(const std::vector<double> &values)
 DocValue fromVariant(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Bool: return DocValue(v.toBool());
+    case QMetaType::Bool:
+        return DocValue(v.toBool());
     case QMetaType::Int:
-    case QMetaType::LongLong: return DocValue(std::int64_t(v.toLongLong()));
-    case QMetaType::Double: return DocValue(v.toDouble());
+    case QMetaType::LongLong:
+        return DocValue(std::int64_t(v.toLongLong()));
+    case QMetaType::Double:
+        return DocValue(v.toDouble());
     case QMetaType::QVariantMap: {
         DocMap m;
         const QVariantMap map = v.toMap();
@@ -36,19 +39,17 @@ DocValue fromVariant(const QVariant &v)
             m.insert(it.key(), fromVariant(it.value()));
         return DocValue(std::move(m));
     }
-    default: return v.isNull() ? DocValue() : DocValue(v.toString());
+    default:
+        return v.isNull() ? DocValue() : DocValue(v.toString());
     }
 }
 
 } // namespace
 
 UserController::UserController()
-    : users_(QStringLiteral("Failed to stream users"),
-             [this] {
-                 usersModel_.replace(toRows(users_.value()));
-             }),
-      usersModel_({"uid", "email", "name", "organisation", "score", "level", "communitySharing",
-                   "organisationSharing"})
+    : users_(QStringLiteral("Failed to stream users"), [this] { usersModel_.replace(toRows(users_.value())); })
+    , usersModel_(
+          { "uid", "email", "name", "organisation", "score", "level", "communitySharing", "organisationSharing" })
 {
 }
 
@@ -60,14 +61,14 @@ QVariant UserController::currentUserData() const
 void UserController::bindUserStream(const QString &uid)
 {
     log(QStringLiteral("Going to bind the current user stream"));
-    currentUserSubscription_ = FirebaseDB::instance().currentUserStream(
-        uid, {[this](UserModel user) {
-                  currentUser_ = std::move(user);
-                  emit currentUserChanged();
-              },
-              [](const std::exception &e) {
-                  log.error(QStringLiteral("Failed to stream the current user"), QString::fromUtf8(e.what()));
-              }});
+    currentUserSubscription_ = FirebaseDB::instance().currentUserStream(uid,
+        { [this](UserModel user) {
+             currentUser_ = std::move(user);
+             emit currentUserChanged();
+         },
+            [](const std::exception &e) {
+                log.error(QStringLiteral("Failed to stream the current user"), QString::fromUtf8(e.what()));
+            } });
 }
 
 void UserController::bindUsersStream()
@@ -100,21 +101,21 @@ bool UserController::updateUserScore(double score, const QDateTime &time)
     UserModel &user = *currentUser_;
     user.allLevelScores.push_back(score);
     const double levelScore = calculateScore(user.allLevelScores);
-    const bool advance = user.allLevelScores.size() >= size_t(levelWindow) && levelScore >= advanceThreshold
-        && user.level < topLevel;
-    const QString when = DocDateTime{time, 0}.toIsoText();
+    const bool advance
+        = user.allLevelScores.size() >= size_t(levelWindow) && levelScore >= advanceThreshold && user.level < topLevel;
+    const QString when = DocDateTime { time, 0 }.toIsoText();
 
     double overall;
     if (advance) {
         user.level += 1;
-        FirebaseDB::instance().updateUser(user.uid, DocMap{{"allLevelScores", DocValue(DocList{})},
-                                                            {"level", user.level},
-                                                            {"score", 0.0},
-                                                            {"lastAnsweringTime", when}});
+        FirebaseDB::instance().updateUser(user.uid,
+            DocMap { { "allLevelScores", DocValue(DocList {}) }, { "level", user.level }, { "score", 0.0 },
+                { "lastAnsweringTime", when } });
         overall = double(user.level) * 25.0;
     } else {
-        FirebaseDB::instance().updateUser(
-            user.uid, DocMap{{"allLevelScores", numbers(user.allLevelScores)}, {"score", levelScore}, {"lastAnsweringTime", when}});
+        FirebaseDB::instance().updateUser(user.uid,
+            DocMap { { "allLevelScores", numbers(user.allLevelScores) }, { "score", levelScore },
+                { "lastAnsweringTime", when } });
         overall = overallValue(user.level, levelScore);
     }
     if (user.tolvexSharing && sendUserScore)
@@ -131,12 +132,12 @@ double UserController::getTolvexValue() const
 
 void UserController::updateTheme(const QString &theme)
 {
-    FirebaseDB::instance().updateUser(requireCurrentUser("updateTheme").uid, DocMap{{"theme", theme}});
+    FirebaseDB::instance().updateUser(requireCurrentUser("updateTheme").uid, DocMap { { "theme", theme } });
 }
 
 void UserController::updateLanguage(const QString &language)
 {
-    FirebaseDB::instance().updateUser(requireCurrentUser("updateLanguage").uid, DocMap{{"language", language}});
+    FirebaseDB::instance().updateUser(requireCurrentUser("updateLanguage").uid, DocMap { { "language", language } });
 }
 
 QString UserController::updateUser(const QVariantMap &fields)
@@ -151,11 +152,13 @@ QString UserController::updateUser(const DocMap &fields)
 {
     try {
         const QString uid = FirebaseDB::instance().updateUser(requireCurrentUser("updateUser").uid, fields);
-        service<NoticeQueue>().show(QStringLiteral("snackbar_success.title"), QStringLiteral("snackbar_success.user_update"));
+        service<NoticeQueue>().show(
+            QStringLiteral("snackbar_success.title"), QStringLiteral("snackbar_success.user_update"));
         return uid;
     } catch (const std::exception &e) {
         log.error(QStringLiteral("Failed to update the user"), QString::fromUtf8(e.what()));
-        service<NoticeQueue>().show(QStringLiteral("snackbar_failed.title"), QStringLiteral("snackbar_failed.user_update"));
+        service<NoticeQueue>().show(
+            QStringLiteral("snackbar_failed.title"), QStringLiteral("snackbar_failed.user_update"));
         return {};
     }
 }

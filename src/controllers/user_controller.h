@@ -40,7 +40,10 @@ public:
     // Records one answer's score; true when the player has just reached a new level.
     bool updateUserScore(double score, const QDateTime &time);
     [[nodiscard]] double getTolvexValue() const;
-    static double overallValue(qint64 level, double levelScore) { return double(level) * 25.0 + levelScore / 100.0 * 25.0; }
+    static double overallValue(qint64 level, double levelScore)
+    {
+        return double(level) * 25.0 + levelScore / 100.0 * 25.0;
+    }
 
     Q_INVOKABLE void updateTheme(const QString &theme);
     Q_INVOKABLE void updateLanguage(const QString &language);

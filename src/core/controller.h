@@ -13,11 +13,11 @@ public:
     ~Controller() override = default;
 
     // Runs once, when the registry makes the instance (eager registration or first lookup).
-    virtual void onInit() {}
+    virtual void onInit() { }
     // Runs once, after the first frame of the interface has been drawn.
-    virtual void onReady() {}
+    virtual void onReady() { }
     // Runs once, when the registry closes at the end of the process.
-    virtual void onClose() {}
+    virtual void onClose() { }
 };
 
 } // namespace hw

@@ -30,7 +30,10 @@ void setFatalHook(FatalHook hook);
 // A logger bound to one category, for the lines of one part of the game.
 class Log {
 public:
-    explicit Log(QString category) : category_(std::move(category)) {}
+    explicit Log(QString category)
+        : category_(std::move(category))
+    {
+    }
     void operator()(const QString &line) const { debuglog::write(category_, line); }
     // A caught error: the line, then the error's own text as a second line.
     void error(const QString &line, const QString &errorText) const

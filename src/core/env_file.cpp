@@ -32,7 +32,7 @@ CloudConfig readCloudConfig(const QHash<QString, QString> &packaged, const QHash
         const QString fromProcess = process.value(key);
         return fromProcess.isEmpty() ? packaged.value(key) : fromProcess;
     };
-    return CloudConfig{pick(QStringLiteral("FIREBASE_API_KEY")), pick(QStringLiteral("FIREBASE_PROJECT_ID"))};
+    return CloudConfig { pick(QStringLiteral("FIREBASE_API_KEY")), pick(QStringLiteral("FIREBASE_PROJECT_ID")) };
 }
 
 CloudConfig readCloudConfig()
@@ -44,7 +44,7 @@ CloudConfig readCloudConfig()
 
     QHash<QString, QString> process;
     const auto env = QProcessEnvironment::systemEnvironment();
-    for (const QString &key : {QStringLiteral("FIREBASE_API_KEY"), QStringLiteral("FIREBASE_PROJECT_ID")})
+    for (const QString &key : { QStringLiteral("FIREBASE_API_KEY"), QStringLiteral("FIREBASE_PROJECT_ID") })
         if (env.contains(key))
             process.insert(key, env.value(key));
     return readCloudConfig(packaged, process);

@@ -67,7 +67,10 @@ ErrorReporterSettings errorReporterSettings()
     return out;
 }
 
-LocalErrorReporter::LocalErrorReporter(QString reportFile) : reportFile_(std::move(reportFile)) {}
+LocalErrorReporter::LocalErrorReporter(QString reportFile)
+    : reportFile_(std::move(reportFile))
+{
+}
 
 LocalErrorReporter::~LocalErrorReporter()
 {
@@ -83,9 +86,8 @@ void LocalErrorReporter::start(const ErrorReporterSettings &settings)
     settings_ = settings;
     activeReporter = this;
     previousTerminate = std::set_terminate(onTerminate);
-    debuglog::setFatalHook([this](const QString &message) {
-        report(QStringLiteral("fatal: ") + message, currentStackTrace());
-    });
+    debuglog::setFatalHook(
+        [this](const QString &message) { report(QStringLiteral("fatal: ") + message, currentStackTrace()); });
 }
 
 void LocalErrorReporter::report(const QString &error, const QString &stackTrace)

@@ -7,7 +7,7 @@
 namespace hw {
 
 struct ErrorReporterSettings {
-    QString endpoint;        // the project's reporting address; nothing is sent yet
+    QString endpoint; // the project's reporting address; nothing is sent yet
     double sampleRate = 1.0; // share of traces kept
 };
 

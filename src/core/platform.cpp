@@ -15,8 +15,8 @@ PlatformProfile detectPlatformProfile()
         return PlatformProfile::Desktop;
     if (!forced.isEmpty())
         debuglog::write(QStringLiteral("startup"),
-                        QStringLiteral("HOOKWARDEN_PLATFORM must be desktop or phone; ignoring \"%1\"")
-                            .arg(QString::fromUtf8(forced)));
+            QStringLiteral("HOOKWARDEN_PLATFORM must be desktop or phone; ignoring \"%1\"")
+                .arg(QString::fromUtf8(forced)));
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
     return PlatformProfile::Phone;
 #else

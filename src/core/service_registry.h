@@ -25,34 +25,26 @@ class ServiceRegistry {
 public:
     static ServiceRegistry &instance();
 
-    template<typename T>
-    T &registerEager(std::unique_ptr<T> controller)
+    template<typename T> T &registerEager(std::unique_ptr<T> controller)
     {
         T &ref = *controller;
-        add(typeid(T), Entry{std::move(controller), {}});
+        add(typeid(T), Entry { std::move(controller), {} });
         initialise(typeid(T));
         return ref;
     }
 
-    template<typename T>
-    void registerLazy(std::function<std::unique_ptr<T>()> factory)
+    template<typename T> void registerLazy(std::function<std::unique_ptr<T>()> factory)
     {
-        add(typeid(T), Entry{nullptr, [f = std::move(factory)]() -> std::unique_ptr<Controller> { return f(); }});
+        add(typeid(T), Entry { nullptr, [f = std::move(factory)]() -> std::unique_ptr<Controller> { return f(); } });
     }
 
     // Makes a lazily registered instance first. Throws RegistryError for an unknown type.
-    template<typename T>
-    T &find()
-    {
-        return static_cast<T &>(lookup(typeid(T)));
-    }
+    template<typename T> T &find() { return static_cast<T &>(lookup(typeid(T))); }
 
-    template<typename T>
-    [[nodiscard]] bool isRegistered() const { return entries_.count(typeid(T)) != 0; }
+    template<typename T> [[nodiscard]] bool isRegistered() const { return entries_.count(typeid(T)) != 0; }
 
     // True when the instance exists (eager, or lazy and already looked up).
-    template<typename T>
-    [[nodiscard]] bool isMade() const
+    template<typename T> [[nodiscard]] bool isMade() const
     {
         auto it = entries_.find(typeid(T));
         return it != entries_.end() && it->second.instance;
@@ -82,8 +74,7 @@ private:
 };
 
 // Shorthand for the lookups every screen and controller makes.
-template<typename T>
-T &service()
+template<typename T> T &service()
 {
     return ServiceRegistry::instance().find<T>();
 }

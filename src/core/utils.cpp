@@ -21,7 +21,7 @@ PackageInfo &packageInfoStorage()
 
 void readPackageInfo()
 {
-    packageInfoStorage() = PackageInfo{
+    packageInfoStorage() = PackageInfo {
         QStringLiteral(HOOKWARDEN_APP_NAME),
         QStringLiteral(HOOKWARDEN_PACKAGE_NAME),
         QStringLiteral(HOOKWARDEN_VERSION),

@@ -35,14 +35,14 @@ struct Kind {
 
 const std::array<Kind, 3> &kinds()
 {
-    static const std::array<Kind, 3> all{{
-        {QStringLiteral("emails"), QStringLiteral("emails"), QStringLiteral("emailId"),
-         [](const DocMap &m) { (void)EmailModel::fromMap(m); }},
-        {QStringLiteral("phishingTypes"), QStringLiteral("knowledge_base"), QStringLiteral("phishingTypeId"),
-         [](const DocMap &m) { (void)PhishingType::fromMap(m); }},
-        {QStringLiteral("phishingReasons"), QStringLiteral("knowledge_base"), QStringLiteral("phishingReasonId"),
-         [](const DocMap &m) { (void)PhishingReason::fromMap(m); }},
-    }};
+    static const std::array<Kind, 3> all { {
+        { QStringLiteral("emails"), QStringLiteral("emails"), QStringLiteral("emailId"),
+            [](const DocMap &m) { (void)EmailModel::fromMap(m); } },
+        { QStringLiteral("phishingTypes"), QStringLiteral("knowledge_base"), QStringLiteral("phishingTypeId"),
+            [](const DocMap &m) { (void)PhishingType::fromMap(m); } },
+        { QStringLiteral("phishingReasons"), QStringLiteral("knowledge_base"), QStringLiteral("phishingReasonId"),
+            [](const DocMap &m) { (void)PhishingReason::fromMap(m); } },
+    } };
     return all;
 }
 
@@ -73,7 +73,10 @@ DocMap readObject(const QString &path)
 
 class Loader {
 public:
-    explicit Loader(const QString &folder) : dir_(folder) {}
+    explicit Loader(const QString &folder)
+        : dir_(folder)
+    {
+    }
 
     Catalogue load()
     {
@@ -84,13 +87,13 @@ public:
             fail(QStringLiteral("manifest.json"), error);
 
         std::map<QString, std::vector<CatalogueDocument>> byCollection;
-        for (const QString &folder : {QStringLiteral("emails"), QStringLiteral("knowledge_base")}) {
+        for (const QString &folder : { QStringLiteral("emails"), QStringLiteral("knowledge_base") }) {
             if (!dir_.exists(folder)) {
                 fail(folder, QStringLiteral("the folder is missing"));
                 continue;
             }
             const QDir sub(dir_.filePath(folder));
-            for (const QString &name : sub.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+            for (const QString &name : sub.entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name))
                 loadFile(folder + u'/' + name, byCollection);
         }
         for (const Kind &k : kinds()) {
@@ -104,7 +107,7 @@ public:
     }
 
 private:
-    void fail(const QString &file, const QString &message) { out_.errors.push_back({file, message}); }
+    void fail(const QString &file, const QString &message) { out_.errors.push_back({ file, message }); }
 
     void loadFile(const QString &file, std::map<QString, std::vector<CatalogueDocument>> &byCollection)
     {
@@ -160,7 +163,7 @@ private:
                 continue;
             }
             firstFile_.insert(kind->collection + u'/' + key, file);
-            byCollection[kind->collection].push_back({kind->collection, key, doc});
+            byCollection[kind->collection].push_back({ kind->collection, key, doc });
         }
     }
 
@@ -171,7 +174,7 @@ private:
 
 CatalogueChanges changesIn(LocalFirestoreDB &store, const Kind &kind, const Catalogue &catalogue)
 {
-    CatalogueChanges changes{kind.collection, {}, {}, {}, 0};
+    CatalogueChanges changes { kind.collection, {}, {}, {}, 0 };
     QHash<QString, DocMap> stored;
     for (auto &[key, body] : store.documents(kind.collection))
         stored.insert(key, std::move(body));
@@ -202,8 +205,8 @@ QString bundledCatalogueFolder()
 
 qsizetype Catalogue::count(const QString &collection) const
 {
-    return qsizetype(std::count_if(documents.begin(), documents.end(),
-                                   [&](const CatalogueDocument &d) { return d.collection == collection; }));
+    return qsizetype(std::count_if(
+        documents.begin(), documents.end(), [&](const CatalogueDocument &d) { return d.collection == collection; }));
 }
 
 Catalogue loadCatalogue(const QString &folder)
@@ -291,8 +294,8 @@ void seedFromCatalogue(LocalFirestoreDB &store, const QString &folder)
         if (report.outcome == ImportReport::Outcome::Imported)
             log(QStringLiteral("Imported catalogue version %1: %2 e-mails, %3 phishing types, %4 phishing reasons")
                     .arg(count(qsizetype(catalogue.version)), count(catalogue.count(QStringLiteral("emails"))),
-                         count(catalogue.count(QStringLiteral("phishingTypes"))),
-                         count(catalogue.count(QStringLiteral("phishingReasons")))));
+                        count(catalogue.count(QStringLiteral("phishingTypes"))),
+                        count(catalogue.count(QStringLiteral("phishingReasons")))));
     } catch (const std::exception &e) {
         log.error(QStringLiteral("Failed to import the catalogue"), QString::fromUtf8(e.what()));
     }

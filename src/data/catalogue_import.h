@@ -65,7 +65,7 @@ struct CatalogueChanges {
 
 struct ImportOptions {
     bool dryRun = false; // work out the changes, write nothing
-    bool force = false;  // import even when the store holds this version or a newer one
+    bool force = false; // import even when the store holds this version or a newer one
     std::function<void(qsizetype done, qsizetype total)> progress;
 };
 
@@ -73,8 +73,8 @@ struct ImportReport {
     enum class Outcome {
         Imported,
         WouldImport, // a dry run that would have imported
-        UpToDate,    // the store holds this version or a newer one; nothing done
-        Invalid,     // the catalogue has errors; nothing done
+        UpToDate, // the store holds this version or a newer one; nothing done
+        Invalid, // the catalogue has errors; nothing done
     };
     Outcome outcome = Outcome::UpToDate;
     std::optional<std::int64_t> storeVersion;

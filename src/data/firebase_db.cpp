@@ -18,7 +18,7 @@ const Log log(QStringLiteral("database"));
 
 EmbeddedStoreLocation EmbeddedStoreLocation::standard()
 {
-    return {QDir(appDataDir()).filePath(QStringLiteral("store.sqlite")), bundledCatalogueFolder()};
+    return { QDir(appDataDir()).filePath(QStringLiteral("store.sqlite")), bundledCatalogueFolder() };
 }
 
 FirebaseDB &FirebaseDB::instance()
@@ -38,10 +38,10 @@ void FirebaseDB::init(StoreBackend backend, bool cloudClientsReady, const Embedd
         auto store = std::make_unique<LocalFirestoreDB>(location.storePath);
         if (store->opening().outcome == StoreOpening::Outcome::Reset)
             // The title is a catalogue key; the message names a path, so it cannot be one.
-            storeNotice_ = StoreNotice{QStringLiteral("snackbar_failed.title"),
-                                       QStringLiteral("The saved game data could not be read. It was kept at %1 "
-                                                      "and a new store was started.")
-                                           .arg(store->opening().movedTo)};
+            storeNotice_ = StoreNotice { QStringLiteral("snackbar_failed.title"),
+                QStringLiteral("The saved game data could not be read. It was kept at %1 "
+                               "and a new store was started.")
+                    .arg(store->opening().movedTo) };
         seedFromCatalogue(*store, location.catalogueFolder);
         adapter_ = std::move(store);
     }
@@ -101,8 +101,8 @@ QCoro::Task<QString> FirebaseDB::deleteUser(const QString &uid)
 
 Subscription FirebaseDB::currentUserStream(const QString &uid, StreamHandlers<UserModel> handlers)
 {
-    return adapter().currentUserStream(uid, [this](UserModel user) { return onNewUser(std::move(user)); },
-                                       std::move(handlers));
+    return adapter().currentUserStream(
+        uid, [this](UserModel user) { return onNewUser(std::move(user)); }, std::move(handlers));
 }
 
 Subscription FirebaseDB::usersStream(StreamHandlers<std::vector<UserModel>> handlers)
@@ -116,12 +116,13 @@ Subscription FirebaseDB::answersStream(StreamHandlers<std::vector<AnswerModel>> 
 {
     FirestoreAdapter &a = adapter();
     const UserModel user = currentUserOrThrow("answersStream");
-    log(QStringLiteral("Going to streaming answers of %1 at level %2").arg(user.uid, numberText(double(user.level), 0)));
+    log(QStringLiteral("Going to streaming answers of %1 at level %2")
+            .arg(user.uid, numberText(double(user.level), 0)));
     return a.answersStream(user.uid, user.level, std::move(handlers));
 }
 
-Subscription FirebaseDB::emailsStream(const std::optional<QString> &language,
-                                      StreamHandlers<std::vector<EmailModel>> handlers)
+Subscription FirebaseDB::emailsStream(
+    const std::optional<QString> &language, StreamHandlers<std::vector<EmailModel>> handlers)
 {
     FirestoreAdapter &a = adapter();
     const QString lang = language ? *language : currentUserOrThrow("emailsStream").language;
@@ -183,7 +184,7 @@ UserModel FirebaseDB::onNewUser(UserModel user)
     if (user.tolvexSharing) {
         connectToTolvexToolbox([this, uid = user.uid] {
             try {
-                updateUser(uid, DocMap{{QStringLiteral("tolvexSharing"), false}});
+                updateUser(uid, DocMap { { QStringLiteral("tolvexSharing"), false } });
             } catch (const std::exception &e) {
                 // The player can switch sharing off in the settings; the game goes on.
                 log.error(QStringLiteral("Failed to switch off toolbox sharing"), QString::fromUtf8(e.what()));

@@ -39,7 +39,7 @@ struct EmbeddedStoreLocation {
 
 // A notice about the store, for the interface to show once it is up.
 struct StoreNotice {
-    QString title;   // translation key
+    QString title; // translation key
     QString message; // shown as it is
 };
 
@@ -73,7 +73,7 @@ public:
     // catalogue when it is newer; the cloud back end needs the cloud clients that start-up
     // set up, and throws NotInitialisedError without them.
     void init(StoreBackend backend, bool cloudClientsReady,
-              const EmbeddedStoreLocation &location = EmbeddedStoreLocation::standard());
+        const EmbeddedStoreLocation &location = EmbeddedStoreLocation::standard());
     // Tests: runs on the given adapter.
     void initWith(std::unique_ptr<FirestoreAdapter> adapter);
     [[nodiscard]] StoreBackend backend() const { return backend_; }

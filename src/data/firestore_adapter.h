@@ -24,9 +24,15 @@ namespace hw {
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
+    explicit Subscription(std::function<void()> cancel)
+        : cancel_(std::move(cancel))
+    {
+    }
     ~Subscription() { cancel(); }
-    Subscription(Subscription &&other) noexcept : cancel_(std::exchange(other.cancel_, {})) {}
+    Subscription(Subscription &&other) noexcept
+        : cancel_(std::exchange(other.cancel_, {}))
+    {
+    }
     Subscription &operator=(Subscription &&other) noexcept
     {
         if (this != &other) {
@@ -52,8 +58,7 @@ private:
 // What a stream delivers to, on the UI thread. onData receives a whole, fresh result each
 // time; onError receives a failed delivery (an unreadable document, a missing user
 // document, a store fault) and the stream stays open for later deliveries.
-template<typename T>
-struct StreamHandlers {
+template<typename T> struct StreamHandlers {
     std::function<void(T)> onData;
     std::function<void(const std::exception &)> onError;
 };
@@ -75,13 +80,15 @@ public:
 
     // The user document under uid, passed through onNewUser, on every change. A delivery
     // for a document that does not exist is an error.
-    virtual Subscription currentUserStream(const QString &uid, UserCallback onNewUser,
-                                           StreamHandlers<UserModel> handlers) = 0;
+    virtual Subscription currentUserStream(
+        const QString &uid, UserCallback onNewUser, StreamHandlers<UserModel> handlers)
+        = 0;
     // Every listed user, by level, then score, both descending.
     virtual Subscription usersStream(StreamHandlers<std::vector<UserModel>> handlers) = 0;
     // The answers of one player at one level, in store order.
-    virtual Subscription answersStream(const QString &uid, std::int64_t level,
-                                       StreamHandlers<std::vector<AnswerModel>> handlers) = 0;
+    virtual Subscription answersStream(
+        const QString &uid, std::int64_t level, StreamHandlers<std::vector<AnswerModel>> handlers)
+        = 0;
     // The verified e-mails of one language, newest "lastUpdated" first. An e-mail that
     // cannot be read is left out (and logged) rather than failing the delivery.
     virtual Subscription emailsStream(const QString &language, StreamHandlers<std::vector<EmailModel>> handlers) = 0;

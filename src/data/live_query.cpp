@@ -5,7 +5,10 @@
 
 namespace hw {
 
-LiveQueryHub::LiveQueryHub() : self_(std::make_shared<LiveQueryHub *>(this)) {}
+LiveQueryHub::LiveQueryHub()
+    : self_(std::make_shared<LiveQueryHub *>(this))
+{
+}
 
 LiveQueryHub::~LiveQueryHub()
 {
@@ -16,7 +19,7 @@ LiveQueryHub::~LiveQueryHub()
 Subscription LiveQueryHub::add(QueryScope scope, std::shared_ptr<LiveQuery> query)
 {
     const quint64 id = nextId_++;
-    entries_.emplace(id, Entry{std::move(scope), std::move(query), true});
+    entries_.emplace(id, Entry { std::move(scope), std::move(query), true });
     queueRun();
     return Subscription([hub = std::weak_ptr<LiveQueryHub *>(self_), id] {
         if (auto alive = hub.lock())

@@ -20,21 +20,18 @@ const QString phishingReasons = QStringLiteral("phishingReasons");
 
 // Each list query selects id, version and, when ?1 is true, the body; its order is the
 // order of an index, so SQLite never sorts.
-const char *const usersSql =
-    "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE user_listed "
-    "ORDER BY user_level DESC, user_score DESC, key DESC";
-const char *const answersSql =
-    "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE answer_user = ?2 AND answer_level = ?3 "
-    "ORDER BY id";
-const char *const emailsSql =
-    "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE email_language = ?2 "
-    "ORDER BY email_order DESC, key DESC";
-const char *const storeOrderSql =
-    "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE collection = ?2 ORDER BY id";
+const char *const usersSql = "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE user_listed "
+                             "ORDER BY user_level DESC, user_score DESC, key DESC";
+const char *const answersSql
+    = "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE answer_user = ?2 AND answer_level = ?3 "
+      "ORDER BY id";
+const char *const emailsSql = "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE email_language = ?2 "
+                              "ORDER BY email_order DESC, key DESC";
+const char *const storeOrderSql
+    = "SELECT id, version, CASE WHEN ?1 THEN body END FROM documents WHERE collection = ?2 ORDER BY id";
 
-const char *const upsertSql =
-    "INSERT INTO documents (collection, key, body) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT (collection, key) DO UPDATE SET body = excluded.body, version = version + 1";
+const char *const upsertSql = "INSERT INTO documents (collection, key, body) VALUES (?1, ?2, ?3) "
+                              "ON CONFLICT (collection, key) DO UPDATE SET body = excluded.body, version = version + 1";
 
 QString docName(const QString &collection, const QString &key)
 {
@@ -63,22 +60,23 @@ DocMap parseDocument(QByteArrayView body, const QString &name)
 
 void WriteBatch::clearCollection(const QString &collection)
 {
-    ops_.push_back(Op{Op::Kind::Clear, collection, {}, {}});
+    ops_.push_back(Op { Op::Kind::Clear, collection, {}, {} });
 }
 
 void WriteBatch::put(const QString &collection, const QString &key, DocMap body)
 {
-    ops_.push_back(Op{Op::Kind::Put, collection, key, std::move(body)});
+    ops_.push_back(Op { Op::Kind::Put, collection, key, std::move(body) });
 }
 
 void WriteBatch::setMeta(const QString &key, const QString &value)
 {
-    ops_.push_back(Op{Op::Kind::Meta, key, value, {}});
+    ops_.push_back(Op { Op::Kind::Meta, key, value, {} });
 }
 
 LocalFirestoreDB::LocalFirestoreDB(const QString &path)
-    : db_(openStoreFile(path, opening_)), rows_(std::make_unique<StoredRows>(*db_)),
-      hub_(std::make_unique<LiveQueryHub>())
+    : db_(openStoreFile(path, opening_))
+    , rows_(std::make_unique<StoredRows>(*db_))
+    , hub_(std::make_unique<LiveQueryHub>())
 {
     if (opening_.outcome == StoreOpening::Outcome::Reset)
         log(QStringLiteral("The store %1 could not be used (%2); it was moved to %3 and a fresh store was made")
@@ -126,24 +124,25 @@ void LocalFirestoreDB::write(const QString &collection, const QString &key, cons
         }
         const auto after = partitioned ? partOf(collection, key) : std::nullopt;
         t.commit();
-        for (const auto &p : {before, after})
+        for (const auto &p : { before, after })
             if (p && !parts.contains(*p))
                 parts << *p;
     } catch (const SqliteError &e) {
         rethrowAs(what, e);
     }
     if (collection == users)
-        hub_->changed({collection, {key}});
+        hub_->changed({ collection, { key } });
     else if (!partitioned)
-        hub_->changed({collection, {}});
+        hub_->changed({ collection, {} });
     else if (!parts.isEmpty()) // listed by no query before or after: nothing to re-run
-        hub_->changed({collection, parts});
+        hub_->changed({ collection, parts });
 }
 
 QCoro::Task<QString> LocalFirestoreDB::createUser(QString uid, UserModel user)
 {
     try {
-        write(users, uid, docjson::serialize(DocValue(user.toMap())), QStringLiteral("Cannot create ") + docName(users, uid));
+        write(users, uid, docjson::serialize(DocValue(user.toMap())),
+            QStringLiteral("Cannot create ") + docName(users, uid));
     } catch (const StoreError &e) {
         log(e.text());
         throw;
@@ -161,55 +160,55 @@ QCoro::Task<QString> LocalFirestoreDB::deleteUser(QString uid)
         log(what);
         throw SqliteError(e.code(), what);
     }
-    hub_->changed({users, {uid}});
+    hub_->changed({ users, { uid } });
     co_return uid;
 }
 
-Subscription LocalFirestoreDB::currentUserStream(const QString &uid, UserCallback onNewUser,
-                                                 StreamHandlers<UserModel> handlers)
+Subscription LocalFirestoreDB::currentUserStream(
+    const QString &uid, UserCallback onNewUser, StreamHandlers<UserModel> handlers)
 {
-    return hub_->add({users, uid},
-                     std::make_shared<UserDocumentQuery>(*rows_, log, uid, std::move(onNewUser), std::move(handlers)));
+    return hub_->add({ users, uid },
+        std::make_shared<UserDocumentQuery>(*rows_, log, uid, std::move(onNewUser), std::move(handlers)));
 }
 
 Subscription LocalFirestoreDB::usersStream(StreamHandlers<std::vector<UserModel>> handlers)
 {
-    return hub_->add({users, std::nullopt},
-                     std::make_shared<ListQuery<UserModel>>(*rows_, log, usersSql, nullptr, Unreadable::FailDelivery,
-                                                            std::move(handlers)));
+    return hub_->add({ users, std::nullopt },
+        std::make_shared<ListQuery<UserModel>>(
+            *rows_, log, usersSql, nullptr, Unreadable::FailDelivery, std::move(handlers)));
 }
 
-Subscription LocalFirestoreDB::answersStream(const QString &uid, std::int64_t level,
-                                             StreamHandlers<std::vector<AnswerModel>> handlers)
+Subscription LocalFirestoreDB::answersStream(
+    const QString &uid, std::int64_t level, StreamHandlers<std::vector<AnswerModel>> handlers)
 {
     auto bind = [uid, level](Statement &s) { s.bind(2, uid).bind(3, level); };
-    return hub_->add({answers, uid},
-                     std::make_shared<ListQuery<AnswerModel>>(*rows_, log, answersSql, bind, Unreadable::FailDelivery,
-                                                              std::move(handlers)));
+    return hub_->add({ answers, uid },
+        std::make_shared<ListQuery<AnswerModel>>(
+            *rows_, log, answersSql, bind, Unreadable::FailDelivery, std::move(handlers)));
 }
 
 Subscription LocalFirestoreDB::emailsStream(const QString &language, StreamHandlers<std::vector<EmailModel>> handlers)
 {
     auto bind = [language](Statement &s) { s.bind(2, language); };
-    return hub_->add({emails, language},
-                     std::make_shared<ListQuery<EmailModel>>(*rows_, log, emailsSql, bind, Unreadable::LeaveOut,
-                                                             std::move(handlers)));
+    return hub_->add({ emails, language },
+        std::make_shared<ListQuery<EmailModel>>(
+            *rows_, log, emailsSql, bind, Unreadable::LeaveOut, std::move(handlers)));
 }
 
 Subscription LocalFirestoreDB::phishingReasonStream(StreamHandlers<std::vector<PhishingReason>> handlers)
 {
     auto bind = [](Statement &s) { s.bind(2, phishingReasons); };
-    return hub_->add({phishingReasons, std::nullopt},
-                     std::make_shared<ListQuery<PhishingReason>>(*rows_, log, storeOrderSql, bind,
-                                                                 Unreadable::FailDelivery, std::move(handlers)));
+    return hub_->add({ phishingReasons, std::nullopt },
+        std::make_shared<ListQuery<PhishingReason>>(
+            *rows_, log, storeOrderSql, bind, Unreadable::FailDelivery, std::move(handlers)));
 }
 
 Subscription LocalFirestoreDB::phishingTypeStream(StreamHandlers<std::vector<PhishingType>> handlers)
 {
     auto bind = [](Statement &s) { s.bind(2, phishingTypes); };
-    return hub_->add({phishingTypes, std::nullopt},
-                     std::make_shared<ListQuery<PhishingType>>(*rows_, log, storeOrderSql, bind,
-                                                               Unreadable::FailDelivery, std::move(handlers)));
+    return hub_->add({ phishingTypes, std::nullopt },
+        std::make_shared<ListQuery<PhishingType>>(
+            *rows_, log, storeOrderSql, bind, Unreadable::FailDelivery, std::move(handlers)));
 }
 
 std::optional<QString> LocalFirestoreDB::sendFeedback(const QString &feedbackId, const QString &content)
@@ -217,7 +216,7 @@ std::optional<QString> LocalFirestoreDB::sendFeedback(const QString &feedbackId,
     try {
         const DocMap record = feedbackRecord(feedbackId, content, DocDateTime::now());
         write(feedbacks, feedbackId, docjson::serialize(DocValue(record)),
-              QStringLiteral("Cannot send ") + docName(feedbacks, feedbackId));
+            QStringLiteral("Cannot send ") + docName(feedbacks, feedbackId));
         return feedbackId;
     } catch (const StoreError &e) {
         log(e.text());
@@ -229,7 +228,7 @@ std::optional<QString> LocalFirestoreDB::submitAnAnswer(const AnswerModel &answe
 {
     try {
         write(answers, answer.answerId, docjson::serialize(DocValue(answer.toMap())),
-              QStringLiteral("Cannot submit ") + docName(answers, answer.answerId));
+            QStringLiteral("Cannot submit ") + docName(answers, answer.answerId));
         return answer.answerId;
     } catch (const StoreError &e) {
         log(e.text());
@@ -265,7 +264,7 @@ QString LocalFirestoreDB::updateUser(const QString &uid, const DocMap &fields)
         log(e.text());
         throw;
     }
-    hub_->changed({users, {uid}});
+    hub_->changed({ users, { uid } });
     return uid;
 }
 
@@ -292,7 +291,8 @@ std::vector<std::pair<QString, DocMap>> LocalFirestoreDB::documents(const QStrin
 
 void LocalFirestoreDB::put(const QString &collection, const QString &key, const DocMap &body)
 {
-    write(collection, key, docjson::serialize(DocValue(body)), QStringLiteral("Cannot write ") + docName(collection, key));
+    write(collection, key, docjson::serialize(DocValue(body)),
+        QStringLiteral("Cannot write ") + docName(collection, key));
 }
 
 void LocalFirestoreDB::apply(const WriteBatch &batch, const std::function<void(qsizetype, qsizetype)> &progress)
@@ -311,13 +311,15 @@ void LocalFirestoreDB::apply(const WriteBatch &batch, const std::function<void(q
             }
             case WriteBatch::Op::Kind::Put: {
                 StatementUse s = db_->use(upsertSql);
-                s->bind(1, op.collection).bind(2, op.key).bind(3, QByteArrayView(docjson::serialize(DocValue(op.body))));
+                s->bind(1, op.collection)
+                    .bind(2, op.key)
+                    .bind(3, QByteArrayView(docjson::serialize(DocValue(op.body))));
                 s->run();
                 break;
             }
             case WriteBatch::Op::Kind::Meta: {
-                StatementUse s = db_->use(
-                    "INSERT INTO meta (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+                StatementUse s = db_->use("INSERT INTO meta (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE "
+                                          "SET value = excluded.value");
                 s->bind(1, op.collection).bind(2, op.key).run();
                 break;
             }
@@ -332,7 +334,7 @@ void LocalFirestoreDB::apply(const WriteBatch &batch, const std::function<void(q
         rethrowAs(QStringLiteral("Cannot apply a batch of writes"), e);
     }
     for (const QString &collection : touched)
-        hub_->changed({collection, {}});
+        hub_->changed({ collection, {} });
 }
 
 std::optional<QString> LocalFirestoreDB::meta(const QString &key)

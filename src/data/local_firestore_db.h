@@ -26,7 +26,7 @@ private:
     struct Op {
         enum class Kind { Clear, Put, Meta } kind;
         QString collection; // or the meta key
-        QString key;        // or the meta value
+        QString key; // or the meta value
         DocMap body;
     };
     std::vector<Op> ops_;
@@ -47,11 +47,11 @@ public:
 
     QCoro::Task<QString> createUser(QString uid, UserModel user) override;
     QCoro::Task<QString> deleteUser(QString uid) override;
-    Subscription currentUserStream(const QString &uid, UserCallback onNewUser,
-                                   StreamHandlers<UserModel> handlers) override;
+    Subscription currentUserStream(
+        const QString &uid, UserCallback onNewUser, StreamHandlers<UserModel> handlers) override;
     Subscription usersStream(StreamHandlers<std::vector<UserModel>> handlers) override;
-    Subscription answersStream(const QString &uid, std::int64_t level,
-                               StreamHandlers<std::vector<AnswerModel>> handlers) override;
+    Subscription answersStream(
+        const QString &uid, std::int64_t level, StreamHandlers<std::vector<AnswerModel>> handlers) override;
     Subscription emailsStream(const QString &language, StreamHandlers<std::vector<EmailModel>> handlers) override;
     Subscription phishingReasonStream(StreamHandlers<std::vector<PhishingReason>> handlers) override;
     Subscription phishingTypeStream(StreamHandlers<std::vector<PhishingType>> handlers) override;

@@ -19,9 +19,13 @@ QString StoredRows::name(std::int64_t id) const
     return s->step() ? s->text(0) : QString();
 }
 
-UserDocumentQuery::UserDocumentQuery(const StoredRows &rows, const Log &log, QString uid, UserCallback onNewUser,
-                                     StreamHandlers<UserModel> handlers)
-    : rows_(rows), log_(log), uid_(std::move(uid)), onNewUser_(std::move(onNewUser)), handlers_(std::move(handlers))
+UserDocumentQuery::UserDocumentQuery(
+    const StoredRows &rows, const Log &log, QString uid, UserCallback onNewUser, StreamHandlers<UserModel> handlers)
+    : rows_(rows)
+    , log_(log)
+    , uid_(std::move(uid))
+    , onNewUser_(std::move(onNewUser))
+    , handlers_(std::move(handlers))
 {
 }
 
@@ -32,11 +36,11 @@ void UserDocumentQuery::run()
     QString problem;
     bool missing = false;
     try {
-        StatementUse s = rows_.connection().use(
-            "SELECT id, version, body FROM documents WHERE collection = 'users' AND key = ?1");
+        StatementUse s
+            = rows_.connection().use("SELECT id, version, body FROM documents WHERE collection = 'users' AND key = ?1");
         s->bind(1, uid_);
         if (s->step()) {
-            row = RowVersion{s->integer(0), s->integer(1)};
+            row = RowVersion { s->integer(0), s->integer(1) };
             const ReadRow<UserModel> &read = cache_.row(rows_, row->id, row->version, s->bytes(2));
             user = read.model;
             problem = read.error;

@@ -17,7 +17,10 @@ namespace hw {
 // Rows of the documents table, looked up by id, for queries that did not read them yet.
 class StoredRows {
 public:
-    explicit StoredRows(SqliteConnection &db) : db_(db) {}
+    explicit StoredRows(SqliteConnection &db)
+        : db_(db)
+    {
+    }
     [[nodiscard]] QByteArray body(std::int64_t id) const;
     // "collection/key", for messages about the row.
     [[nodiscard]] QString name(std::int64_t id) const;
@@ -36,8 +39,7 @@ struct RowVersion {
 
 // Reads one stored body with Model's reader. A body that is not a JSON object, or that
 // breaks a reading rule, gives the reader's error, named after the row.
-template<typename Model>
-struct ReadRow {
+template<typename Model> struct ReadRow {
     std::optional<Model> model;
     QString error;
 
@@ -47,7 +49,7 @@ struct ReadRow {
             const DocValue value = docjson::parse(body);
             if (!value.isMap())
                 throw DocumentError("the stored value is not a document");
-            return ReadRow{Model::fromMap(value.toMap()), {}};
+            return ReadRow { Model::fromMap(value.toMap()), {} };
         } catch (const DocumentError &e) {
             return refused(rows, id, e);
         } catch (const JsonError &e) {
@@ -58,23 +60,22 @@ struct ReadRow {
 private:
     static ReadRow refused(const StoredRows &rows, std::int64_t id, const std::exception &e)
     {
-        return ReadRow{std::nullopt, rows.name(id) + QStringLiteral(": ") + QString::fromUtf8(e.what())};
+        return ReadRow { std::nullopt, rows.name(id) + QStringLiteral(": ") + QString::fromUtf8(e.what()) };
     }
 };
 
 // The models read by the previous run of a query, by row id and version. A run after a
 // write reads only the rows whose version changed, yet delivers the whole result.
-template<typename Model>
-class RowCache {
+template<typename Model> class RowCache {
 public:
-    const ReadRow<Model> &row(const StoredRows &rows, std::int64_t id, std::int64_t version,
-                              std::optional<QByteArrayView> body)
+    const ReadRow<Model> &row(
+        const StoredRows &rows, std::int64_t id, std::int64_t version, std::optional<QByteArrayView> body)
     {
         auto it = previous_.find(id);
         if (it != previous_.end() && it->version == version)
             return current_.insert(id, std::move(*it))->row;
         const QByteArray fetched = body ? QByteArray() : rows.body(id);
-        return current_.insert(id, Cached{version, ReadRow<Model>::read(rows, id, body ? *body : fetched)})->row;
+        return current_.insert(id, Cached { version, ReadRow<Model>::read(rows, id, body ? *body : fetched) })->row;
     }
     [[nodiscard]] bool isEmpty() const { return previous_.isEmpty(); }
     // Rows not seen in this run are gone from the result; forget them.
@@ -105,15 +106,18 @@ enum class Unreadable { FailDelivery, LeaveOut };
 
 // A live query for a list of documents. Its SQL selects id, version and, when ?1 is true,
 // the body; further parameters are bound by bindRest.
-template<typename Model>
-class ListQuery final : public LiveQuery {
+template<typename Model> class ListQuery final : public LiveQuery {
 public:
     using Binder = std::function<void(Statement &)>;
 
     ListQuery(const StoredRows &rows, const Log &log, std::string sql, Binder bindRest, Unreadable unreadable,
-              StreamHandlers<std::vector<Model>> handlers)
-        : rows_(rows), log_(log), sql_(std::move(sql)), bindRest_(std::move(bindRest)), unreadable_(unreadable),
-          handlers_(std::move(handlers))
+        StreamHandlers<std::vector<Model>> handlers)
+        : rows_(rows)
+        , log_(log)
+        , sql_(std::move(sql))
+        , bindRest_(std::move(bindRest))
+        , unreadable_(unreadable)
+        , handlers_(std::move(handlers))
     {
     }
 
@@ -132,7 +136,7 @@ public:
                 bindRest_(*s);
             while (s->step()) {
                 const auto body = withBodies ? std::optional<QByteArrayView>(s->bytes(2)) : std::nullopt;
-                rows.push_back({s->integer(0), s->integer(1)});
+                rows.push_back({ s->integer(0), s->integer(1) });
                 const ReadRow<Model> &row = cache_.row(rows_, rows.back().id, rows.back().version, body);
                 if (row.model) {
                     result.push_back(*row.model);
@@ -185,7 +189,7 @@ private:
 class UserDocumentQuery final : public LiveQuery {
 public:
     UserDocumentQuery(const StoredRows &rows, const Log &log, QString uid, UserCallback onNewUser,
-                      StreamHandlers<UserModel> handlers);
+        StreamHandlers<UserModel> handlers);
     void run() override;
     [[nodiscard]] bool isSingleDocument() const override { return true; }
 

@@ -18,8 +18,8 @@ QString messageOf(sqlite3 *db, int rc)
 Statement::Statement(SqliteConnection &connection, const std::string &sql, bool persistent)
     : connection_(connection)
 {
-    const int rc = sqlite3_prepare_v3(connection.handle(), sql.data(), int(sql.size()),
-                                      persistent ? SQLITE_PREPARE_PERSISTENT : 0, &stmt_, nullptr);
+    const int rc = sqlite3_prepare_v3(
+        connection.handle(), sql.data(), int(sql.size()), persistent ? SQLITE_PREPARE_PERSISTENT : 0, &stmt_, nullptr);
     if (rc != SQLITE_OK)
         connection.fail(rc, QStringLiteral("Cannot prepare a query"));
 }
@@ -36,8 +36,8 @@ Statement &Statement::bind(int index, const QString &text)
 
 Statement &Statement::bind(int index, QByteArrayView utf8)
 {
-    const int rc = sqlite3_bind_text64(stmt_, index, utf8.data() ? utf8.data() : "", sqlite3_uint64(utf8.size()),
-                                       SQLITE_TRANSIENT, SQLITE_UTF8);
+    const int rc = sqlite3_bind_text64(
+        stmt_, index, utf8.data() ? utf8.data() : "", sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
     if (rc != SQLITE_OK)
         connection_.fail(rc, QStringLiteral("Cannot bind a value"));
     return *this;
@@ -71,8 +71,7 @@ bool Statement::step()
 
 void Statement::run()
 {
-    while (step()) {
-    }
+    while (step()) { }
 }
 
 void Statement::reset()
@@ -108,10 +107,11 @@ QString Statement::text(int column) const
     return QString::fromUtf8(b.data(), b.size());
 }
 
-SqliteConnection::SqliteConnection(const QString &path) : path_(path)
+SqliteConnection::SqliteConnection(const QString &path)
+    : path_(path)
 {
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(
+        path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = messageOf(db_, rc);
         sqlite3_close_v2(db_);
@@ -159,7 +159,8 @@ void SqliteConnection::fail(int rc, const QString &what) const
     throw SqliteError(rc, what.isEmpty() ? message : what + QStringLiteral(": ") + message);
 }
 
-Transaction::Transaction(SqliteConnection &connection, Kind kind) : connection_(connection)
+Transaction::Transaction(SqliteConnection &connection, Kind kind)
+    : connection_(connection)
 {
     // A writer takes the write lock at once, so two processes never both read, then both
     // try to upgrade and one fails half-way.

@@ -19,7 +19,11 @@ namespace hw {
 // from a full disk.
 class SqliteError : public StoreError {
 public:
-    SqliteError(int code, const QString &message) : StoreError(message), code_(code) {}
+    SqliteError(int code, const QString &message)
+        : StoreError(message)
+        , code_(code)
+    {
+    }
     [[nodiscard]] int code() const { return code_; }
     // The primary code, without the extended detail.
     [[nodiscard]] int primaryCode() const { return code_ & 0xff; }
@@ -65,7 +69,10 @@ private:
 // A statement from the connection's cache, in use until this goes out of scope.
 class StatementUse {
 public:
-    explicit StatementUse(Statement &statement) : statement_(statement) {}
+    explicit StatementUse(Statement &statement)
+        : statement_(statement)
+    {
+    }
     ~StatementUse() { statement_.reset(); }
     StatementUse(const StatementUse &) = delete;
     StatementUse &operator=(const StatementUse &) = delete;

@@ -11,7 +11,10 @@ namespace hw {
 // file, and why.
 class StoreError : public std::runtime_error {
 public:
-    explicit StoreError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    explicit StoreError(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
     [[nodiscard]] QString text() const { return QString::fromUtf8(what()); }
 };
 

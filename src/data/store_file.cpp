@@ -143,7 +143,7 @@ QString moveAside(const QString &path)
     const QString target = freePathBeside(path);
     if (!QFile::rename(path, target))
         throw StoreError(QStringLiteral("The store %1 cannot be used and cannot be moved aside").arg(path));
-    for (const char *suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char *suffix : { "-wal", "-shm", "-journal" }) {
         const QString side = path + QLatin1String(suffix);
         if (QFileInfo::exists(side))
             QFile::rename(side, target + QLatin1String(suffix));
@@ -160,7 +160,7 @@ std::unique_ptr<SqliteConnection> openStoreFile(const QString &path, StoreOpenin
     QString problem;
     try {
         auto c = openAndPrepare(path, created);
-        opening = StoreOpening{created ? StoreOpening::Outcome::Created : StoreOpening::Outcome::Opened, {}, {}};
+        opening = StoreOpening { created ? StoreOpening::Outcome::Created : StoreOpening::Outcome::Opened, {}, {} };
         return c;
     } catch (const UnusableStore &e) {
         problem = e.text();
@@ -172,7 +172,7 @@ std::unique_ptr<SqliteConnection> openStoreFile(const QString &path, StoreOpenin
     // The connection is closed by now (it was a local of openAndPrepare), so the file can move.
     const QString movedTo = moveAside(path);
     auto c = openAndPrepare(path, created);
-    opening = StoreOpening{StoreOpening::Outcome::Reset, movedTo, problem};
+    opening = StoreOpening { StoreOpening::Outcome::Reset, movedTo, problem };
     return c;
 }
 

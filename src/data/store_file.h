@@ -9,9 +9,9 @@ namespace hw {
 // What opening the store file found.
 struct StoreOpening {
     enum class Outcome {
-        Opened,  // an existing store
+        Opened, // an existing store
         Created, // no store yet: a fresh one
-        Reset,   // the file was unusable: moved aside, a fresh one made in its place
+        Reset, // the file was unusable: moved aside, a fresh one made in its place
     };
     Outcome outcome = Outcome::Opened;
     QString movedTo; // Reset: where the unusable file went (nothing is deleted)

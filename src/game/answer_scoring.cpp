@@ -32,26 +32,28 @@ double capped(double score)
 
 double problemZoneScore(const QStringList &chosenZones, const EmailModel &email)
 {
-    return agreement(problemZoneNames(), [](const QString &z) -> const QString & { return z; }, chosenZones,
-                     email.problemZones);
+    return agreement(
+        problemZoneNames(), [](const QString &z) -> const QString & { return z; }, chosenZones, email.problemZones);
 }
 
-double phishingReasonScore(std::span<const PhishingReason> allReasons, const QStringList &chosenReasons,
-                           const EmailModel &email)
+double phishingReasonScore(
+    std::span<const PhishingReason> allReasons, const QStringList &chosenReasons, const EmailModel &email)
 {
-    return agreement(allReasons, [](const PhishingReason &r) -> const QString & { return r.phishingReasonId; },
-                     chosenReasons, email.reasons);
+    return agreement(
+        allReasons, [](const PhishingReason &r) -> const QString & { return r.phishingReasonId; }, chosenReasons,
+        email.reasons);
 }
 
-double phishingTypeScore(std::span<const PhishingType> allTypes, const QStringList &chosenTypes,
-                         const EmailModel &email)
+double phishingTypeScore(
+    std::span<const PhishingType> allTypes, const QStringList &chosenTypes, const EmailModel &email)
 {
-    return agreement(allTypes, [](const PhishingType &t) -> const QString & { return t.phishingTypeId; },
-                     chosenTypes, email.phishingTypes);
+    return agreement(
+        allTypes, [](const PhishingType &t) -> const QString & { return t.phishingTypeId; }, chosenTypes,
+        email.phishingTypes);
 }
 
 double calculateScore(int level, const EmailModel &email, const AnswerChoice &choice,
-                      std::span<const PhishingReason> allReasons, std::span<const PhishingType> allTypes)
+    std::span<const PhishingReason> allReasons, std::span<const PhishingType> allTypes)
 {
     const bool emailIsPhishing = email.isPhishing();
     if (!choice.isPhishing)

@@ -9,7 +9,7 @@ namespace hw {
 // the phishing types.
 inline const QStringList &problemZoneNames()
 {
-    static const QStringList names{
+    static const QStringList names {
         QStringLiteral("Subject"),
         QStringLiteral("Sender's information"),
         QStringLiteral("Receiver's information"),

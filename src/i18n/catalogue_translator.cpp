@@ -5,7 +5,8 @@
 namespace hw {
 
 CatalogueTranslator::CatalogueTranslator(const Localization &catalogue, QObject *parent)
-    : QTranslator(parent), catalogue_(catalogue)
+    : QTranslator(parent)
+    , catalogue_(catalogue)
 {
 }
 

@@ -19,8 +19,8 @@ public:
     void setLocale(std::optional<QLocale> locale) { locale_ = std::move(locale); }
     [[nodiscard]] const std::optional<QLocale> &locale() const { return locale_; }
 
-    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
-                      int n = -1) const override;
+    QString translate(
+        const char *context, const char *sourceText, const char *disambiguation = nullptr, int n = -1) const override;
     bool isEmpty() const override { return false; }
 
 private:

@@ -10,7 +10,7 @@ namespace hw {
 
 const QStringList &Localization::languageCodes()
 {
-    static const QStringList codes{"en", "fr", "vi", "es", "de", "ro", "pt", "it", "ja", "nl"};
+    static const QStringList codes { "en", "fr", "vi", "es", "de", "ro", "pt", "it", "ja", "nl" };
     return codes;
 }
 
@@ -39,7 +39,7 @@ Localization Localization::load(const QString &dir)
 
 LanguageTable Localization::parseTs(const QByteArray &xml, const QString &code)
 {
-    LanguageTable table{code, {}, {}};
+    LanguageTable table { code, {}, {} };
     QXmlStreamReader reader(xml);
     QString id, translation;
     bool inMessage = false;
@@ -64,8 +64,8 @@ LanguageTable Localization::parseTs(const QByteArray &xml, const QString &code)
         }
     }
     if (reader.hasError())
-        throw std::runtime_error("line " + std::to_string(reader.lineNumber()) + ": "
-                                 + reader.errorString().toStdString());
+        throw std::runtime_error(
+            "line " + std::to_string(reader.lineNumber()) + ": " + reader.errorString().toStdString());
     return table;
 }
 

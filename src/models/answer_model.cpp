@@ -7,17 +7,17 @@ namespace hw {
 Answer Answer::fromMap(const DocMap &map)
 {
     DocumentReader r(map, QStringLiteral("answer"));
-    return Answer{r.optionalBool(u"isPhishingEmail"), r.requiredTextList(u"problemZones"),
-                  r.requiredTextList(u"phishingReasons"), r.requiredTextList(u"phishingTypes")};
+    return Answer { r.optionalBool(u"isPhishingEmail"), r.requiredTextList(u"problemZones"),
+        r.requiredTextList(u"phishingReasons"), r.requiredTextList(u"phishingTypes") };
 }
 
 DocMap Answer::toMap() const
 {
-    return DocMap{
-        {QStringLiteral("isPhishingEmail"), isPhishingEmail ? DocValue(*isPhishingEmail) : DocValue()},
-        {QStringLiteral("problemZones"), textList(problemZones)},
-        {QStringLiteral("phishingReasons"), textList(phishingReasons)},
-        {QStringLiteral("phishingTypes"), textList(phishingTypes)},
+    return DocMap {
+        { QStringLiteral("isPhishingEmail"), isPhishingEmail ? DocValue(*isPhishingEmail) : DocValue() },
+        { QStringLiteral("problemZones"), textList(problemZones) },
+        { QStringLiteral("phishingReasons"), textList(phishingReasons) },
+        { QStringLiteral("phishingTypes"), textList(phishingTypes) },
     };
 }
 
@@ -38,15 +38,15 @@ AnswerModel AnswerModel::fromMap(const DocMap &map)
 
 DocMap AnswerModel::toMap() const
 {
-    return DocMap{
-        {QStringLiteral("answerId"), answerId},
-        {QStringLiteral("emailId"), emailId},
-        {QStringLiteral("userId"), userId},
-        {QStringLiteral("score"), score},
-        {QStringLiteral("level"), level},
-        {QStringLiteral("duration"), duration},
-        {QStringLiteral("answer"), answer.toMap()},
-        {QStringLiteral("timestamp"), timestamp ? DocValue(timestamp->toIsoText()) : DocValue()},
+    return DocMap {
+        { QStringLiteral("answerId"), answerId },
+        { QStringLiteral("emailId"), emailId },
+        { QStringLiteral("userId"), userId },
+        { QStringLiteral("score"), score },
+        { QStringLiteral("level"), level },
+        { QStringLiteral("duration"), duration },
+        { QStringLiteral("answer"), answer.toMap() },
+        { QStringLiteral("timestamp"), timestamp ? DocValue(timestamp->toIsoText()) : DocValue() },
     };
 }
 

@@ -6,7 +6,7 @@ namespace hw {
 
 DocDateTime DocDateTime::now()
 {
-    return DocDateTime{QDateTime::currentDateTime(), 0};
+    return DocDateTime { QDateTime::currentDateTime(), 0 };
 }
 
 QString DocDateTime::toIsoText() const
@@ -32,10 +32,9 @@ QString DocDateTime::toIsoText() const
 
 std::optional<DocDateTime> DocDateTime::parse(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d))"                      // date
-        R"((?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"  // time
-        R"( ?(?:(Z|z)|([+-])(\d\d)(?::?(\d\d))?)?)?$)"));          // zone
+    static const QRegularExpression re(QStringLiteral(R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d))" // date
+                                                      R"((?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)" // time
+                                                      R"( ?(?:(Z|z)|([+-])(\d\d)(?::?(\d\d))?)?)?$)")); // zone
     const auto m = re.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
@@ -75,7 +74,7 @@ std::optional<DocDateTime> DocDateTime::parse(const QString &text)
         dt = dt.addDays(1);
     if (!dt.isValid())
         return std::nullopt;
-    return DocDateTime{dt, micros % 1000};
+    return DocDateTime { dt, micros % 1000 };
 }
 
 } // namespace hw

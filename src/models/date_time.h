@@ -10,7 +10,7 @@ namespace hw {
 // A date-time as documents carry it: microsecond precision, local unless it came with a
 // zone. QDateTime alone stops at milliseconds.
 struct DocDateTime {
-    QDateTime dateTime;       // to the millisecond; Qt::LocalTime or Qt::UTC
+    QDateTime dateTime; // to the millisecond; Qt::LocalTime or Qt::UTC
     int extraMicroseconds = 0; // 0..999, below the millisecond
 
     [[nodiscard]] bool isValid() const { return dateTime.isValid(); }

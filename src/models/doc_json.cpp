@@ -13,7 +13,10 @@ constexpr int maxDepth = 128;
 
 class Parser {
 public:
-    explicit Parser(QByteArrayView in) : in_(in) {}
+    explicit Parser(QByteArrayView in)
+        : in_(in)
+    {
+    }
 
     DocValue document()
     {
@@ -55,13 +58,23 @@ private:
             fail("nesting too deep");
         skipSpace();
         switch (peek()) {
-        case '{': return object(depth);
-        case '[': return array(depth);
-        case '"': return DocValue(string());
-        case 't': expectWord("true"); return DocValue(true);
-        case 'f': expectWord("false"); return DocValue(false);
-        case 'n': expectWord("null"); return DocValue();
-        default: return number();
+        case '{':
+            return object(depth);
+        case '[':
+            return array(depth);
+        case '"':
+            return DocValue(string());
+        case 't':
+            expectWord("true");
+            return DocValue(true);
+        case 'f':
+            expectWord("false");
+            return DocValue(false);
+        case 'n':
+            expectWord("null");
+            return DocValue();
+        default:
+            return number();
         }
     }
 
@@ -129,10 +142,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             char c = in_[pos_++];
             v <<= 4;
-            if (c >= '0' && c <= '9') v |= unsigned(c - '0');
-            else if (c >= 'a' && c <= 'f') v |= unsigned(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') v |= unsigned(c - 'A' + 10);
-            else fail("bad \\u escape");
+            if (c >= '0' && c <= '9')
+                v |= unsigned(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                v |= unsigned(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                v |= unsigned(c - 'A' + 10);
+            else
+                fail("bad \\u escape");
         }
         return v;
     }
@@ -171,14 +188,30 @@ private:
                 fail("unterminated escape");
             char e = in_[pos_++];
             switch (e) {
-            case '"': utf8 += '"'; break;
-            case '\\': utf8 += '\\'; break;
-            case '/': utf8 += '/'; break;
-            case 'b': utf8 += '\b'; break;
-            case 'f': utf8 += '\f'; break;
-            case 'n': utf8 += '\n'; break;
-            case 'r': utf8 += '\r'; break;
-            case 't': utf8 += '\t'; break;
+            case '"':
+                utf8 += '"';
+                break;
+            case '\\':
+                utf8 += '\\';
+                break;
+            case '/':
+                utf8 += '/';
+                break;
+            case 'b':
+                utf8 += '\b';
+                break;
+            case 'f':
+                utf8 += '\f';
+                break;
+            case 'n':
+                utf8 += '\n';
+                break;
+            case 'r':
+                utf8 += '\r';
+                break;
+            case 't':
+                utf8 += '\t';
+                break;
             case 'u': {
                 char32_t cp = hex4();
                 if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -197,7 +230,8 @@ private:
                 utf8 += QString::fromUcs4(&cp, 1).toUtf8();
                 break;
             }
-            default: fail("unknown escape");
+            default:
+                fail("unknown escape");
             }
         }
         return QString::fromUtf8(utf8);
@@ -246,9 +280,8 @@ void writeString(QByteArray &out, const QString &s)
 {
     out += '"';
     const QByteArray utf8 = s.toUtf8();
-    const bool plain = std::none_of(utf8.begin(), utf8.end(), [](char c) {
-        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-    });
+    const bool plain = std::none_of(
+        utf8.begin(), utf8.end(), [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
     if (plain) {
         out += utf8;
         out += '"';
@@ -256,13 +289,27 @@ void writeString(QByteArray &out, const QString &s)
     }
     for (char c : utf8) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char buf[8];
@@ -287,16 +334,24 @@ void newline(QByteArray &out, bool indented, int depth)
 void write(QByteArray &out, const DocValue &v, bool indented, int depth)
 {
     switch (v.kind()) {
-    case DocValue::Kind::Null: out += "null"; break;
-    case DocValue::Kind::Bool: out += v.toBool() ? "true" : "false"; break;
-    case DocValue::Kind::Int: out += QByteArray::number(qlonglong(v.toInt())); break;
+    case DocValue::Kind::Null:
+        out += "null";
+        break;
+    case DocValue::Kind::Bool:
+        out += v.toBool() ? "true" : "false";
+        break;
+    case DocValue::Kind::Int:
+        out += QByteArray::number(qlonglong(v.toInt()));
+        break;
     case DocValue::Kind::Double:
         if (std::isfinite(v.toDouble()))
             out += numberText(v.toDouble()).toLatin1();
         else
             out += "null";
         break;
-    case DocValue::Kind::Text: writeString(out, v.toText()); break;
+    case DocValue::Kind::Text:
+        writeString(out, v.toText());
+        break;
     case DocValue::Kind::List: {
         const DocList &list = v.toList();
         out += '[';

@@ -62,13 +62,20 @@ bool DocMap::operator==(const DocMap &other) const
 QString DocValue::kindName(Kind kind)
 {
     switch (kind) {
-    case Kind::Null: return QStringLiteral("null");
-    case Kind::Bool: return QStringLiteral("boolean");
-    case Kind::Int: return QStringLiteral("whole number");
-    case Kind::Double: return QStringLiteral("floating-point number");
-    case Kind::Text: return QStringLiteral("text");
-    case Kind::List: return QStringLiteral("list");
-    case Kind::Map: return QStringLiteral("map");
+    case Kind::Null:
+        return QStringLiteral("null");
+    case Kind::Bool:
+        return QStringLiteral("boolean");
+    case Kind::Int:
+        return QStringLiteral("whole number");
+    case Kind::Double:
+        return QStringLiteral("floating-point number");
+    case Kind::Text:
+        return QStringLiteral("text");
+    case Kind::List:
+        return QStringLiteral("list");
+    case Kind::Map:
+        return QStringLiteral("map");
     }
     return {};
 }

@@ -45,16 +45,43 @@ public:
     enum class Kind { Null, Bool, Int, Double, Text, List, Map };
 
     DocValue() = default;
-    DocValue(std::nullptr_t) {}
-    DocValue(bool b) : v_(b) {}
-    DocValue(int i) : v_(std::int64_t(i)) {}
-    DocValue(std::int64_t i) : v_(i) {}
-    DocValue(long long i) : v_(std::int64_t(i)) {}
-    DocValue(double d) : v_(d) {}
-    DocValue(const char *s) : v_(QString::fromUtf8(s)) {}
-    DocValue(QString s) : v_(std::move(s)) {}
-    DocValue(DocList l) : v_(std::move(l)) {}
-    DocValue(DocMap m) : v_(std::move(m)) {}
+    DocValue(std::nullptr_t) { }
+    DocValue(bool b)
+        : v_(b)
+    {
+    }
+    DocValue(int i)
+        : v_(std::int64_t(i))
+    {
+    }
+    DocValue(std::int64_t i)
+        : v_(i)
+    {
+    }
+    DocValue(long long i)
+        : v_(std::int64_t(i))
+    {
+    }
+    DocValue(double d)
+        : v_(d)
+    {
+    }
+    DocValue(const char *s)
+        : v_(QString::fromUtf8(s))
+    {
+    }
+    DocValue(QString s)
+        : v_(std::move(s))
+    {
+    }
+    DocValue(DocList l)
+        : v_(std::move(l))
+    {
+    }
+    DocValue(DocMap m)
+        : v_(std::move(m))
+    {
+    }
 
     [[nodiscard]] Kind kind() const { return Kind(v_.index()); }
     [[nodiscard]] bool isNull() const { return kind() == Kind::Null; }

@@ -21,7 +21,11 @@ public:
 // null value are both absent, a present value must have the asked kind.
 class DocumentReader {
 public:
-    explicit DocumentReader(const DocMap &map, QString what = {}) : map_(map), what_(std::move(what)) {}
+    explicit DocumentReader(const DocMap &map, QString what = {})
+        : map_(map)
+        , what_(std::move(what))
+    {
+    }
 
     [[nodiscard]] bool isAbsent(QStringView key) const;
 
@@ -35,7 +39,7 @@ public:
     [[nodiscard]] bool boolean(QStringView key, bool absent = false) const;
     [[nodiscard]] std::optional<bool> optionalBool(QStringView key) const;
     [[nodiscard]] std::optional<QStringList> optionalTextList(QStringView key) const;
-    [[nodiscard]] QStringList textList(QStringView key) const { return optionalTextList(key).value_or(QStringList{}); }
+    [[nodiscard]] QStringList textList(QStringView key) const { return optionalTextList(key).value_or(QStringList {}); }
     [[nodiscard]] QStringList requiredTextList(QStringView key) const;
     [[nodiscard]] std::optional<std::vector<double>> optionalNumberList(QStringView key) const;
     [[nodiscard]] std::optional<std::vector<DocMap>> optionalMapList(QStringView key) const;

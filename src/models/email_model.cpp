@@ -19,7 +19,7 @@ std::vector<From> readFromList(const DocumentReader &r, QStringView key)
 From From::fromMap(const DocMap &map)
 {
     DocumentReader r(map, QStringLiteral("From"));
-    return From{r.optionalText(u"email"), r.optionalText(u"name")};
+    return From { r.optionalText(u"email"), r.optionalText(u"name") };
 }
 
 QString From::text() const
@@ -31,7 +31,7 @@ Attachment Attachment::fromMap(const DocMap &map)
 {
     DocumentReader r(map, QStringLiteral("Attachment"));
     (void)r.optionalText(u"contentType"); // checked, not kept
-    return Attachment{r.optionalText(u"name")};
+    return Attachment { r.optionalText(u"name") };
 }
 
 EmailModel EmailModel::fromMap(const DocMap &map)
@@ -76,9 +76,9 @@ QString EmailModel::describe() const
             attachmentNames << a.name.value_or(QString());
     return QStringLiteral("EmailModel(emailId: %1, language: %2, subject: %3, from: [%4], to: [%5], cc: [%6], "
                           "date: %7, attachments: [%8], problemZones: [%9], reasons: [%10], phishingTypes: [%11])")
-        .arg(emailId, language.value_or(QString()), subject.value_or(QString()), joined(from), joined(to),
-             joined(cc), date.value_or(QString()), attachmentNames.join(QStringLiteral(", ")),
-             problemZones.join(QStringLiteral(", ")))
+        .arg(emailId, language.value_or(QString()), subject.value_or(QString()), joined(from), joined(to), joined(cc),
+            date.value_or(QString()), attachmentNames.join(QStringLiteral(", ")),
+            problemZones.join(QStringLiteral(", ")))
         .arg(reasons.join(QStringLiteral(", ")), phishingTypes.join(QStringLiteral(", ")));
 }
 

@@ -4,10 +4,10 @@ namespace hw {
 
 DocMap feedbackRecord(const QString &feedbackId, const QString &content, const DocDateTime &createdDate)
 {
-    return DocMap{
-        {QStringLiteral("feedbackId"), feedbackId},
-        {QStringLiteral("content"), content},
-        {QStringLiteral("createdDate"), createdDate.toIsoText()},
+    return DocMap {
+        { QStringLiteral("feedbackId"), feedbackId },
+        { QStringLiteral("content"), content },
+        { QStringLiteral("createdDate"), createdDate.toIsoText() },
     };
 }
 

@@ -11,12 +11,12 @@ CustomProfile CustomProfile::fromMap(const DocMap &map)
         r.fail(u"name", QStringLiteral("is required"));
     if (r.isAbsent(u"email"))
         r.fail(u"email", QStringLiteral("is required"));
-    return CustomProfile{r.text(u"name"), r.text(u"email")};
+    return CustomProfile { r.text(u"name"), r.text(u"email") };
 }
 
 DocMap CustomProfile::toMap() const
 {
-    return DocMap{{QStringLiteral("name"), name}, {QStringLiteral("email"), email}};
+    return DocMap { { QStringLiteral("name"), name }, { QStringLiteral("email"), email } };
 }
 
 UserModel UserModel::fromMap(const DocMap &map)
@@ -30,7 +30,7 @@ UserModel UserModel::fromMap(const DocMap &map)
     u.theme = r.text(u"theme", QStringLiteral("light"));
     u.language = r.text(u"language", QStringLiteral("en"));
     u.frequency = r.text(u"frequency", QStringLiteral("frequency.never.name"));
-    u.allLevelScores = r.optionalNumberList(u"allLevelScores").value_or(std::vector<double>{});
+    u.allLevelScores = r.optionalNumberList(u"allLevelScores").value_or(std::vector<double> {});
     u.score = r.number(u"score");
     u.level = r.whole(u"level");
     u.communitySharing = r.boolean(u"communitySharing");
@@ -49,24 +49,24 @@ DocMap UserModel::toMap() const
     scores.reserve(allLevelScores.size());
     for (double s : allLevelScores)
         scores.emplace_back(s);
-    return DocMap{
-        {QStringLiteral("uid"), uid},
-        {QStringLiteral("email"), email},
-        {QStringLiteral("name"), name},
-        {QStringLiteral("organisation"), organisation},
-        {QStringLiteral("theme"), theme},
-        {QStringLiteral("language"), language},
-        {QStringLiteral("frequency"), frequency},
-        {QStringLiteral("allLevelScores"), DocValue(std::move(scores))},
-        {QStringLiteral("score"), score},
-        {QStringLiteral("level"), level},
-        {QStringLiteral("communitySharing"), communitySharing},
-        {QStringLiteral("organisationSharing"), organisationSharing},
-        {QStringLiteral("tolvexSharing"), tolvexSharing},
-        {QStringLiteral("playerProfile"), playerProfile},
-        {QStringLiteral("customProfile"), customProfile ? DocValue(customProfile->toMap()) : DocValue()},
-        {QStringLiteral("lastAnsweringTime"),
-         lastAnsweringTime ? DocValue(lastAnsweringTime->toIsoText()) : DocValue()},
+    return DocMap {
+        { QStringLiteral("uid"), uid },
+        { QStringLiteral("email"), email },
+        { QStringLiteral("name"), name },
+        { QStringLiteral("organisation"), organisation },
+        { QStringLiteral("theme"), theme },
+        { QStringLiteral("language"), language },
+        { QStringLiteral("frequency"), frequency },
+        { QStringLiteral("allLevelScores"), DocValue(std::move(scores)) },
+        { QStringLiteral("score"), score },
+        { QStringLiteral("level"), level },
+        { QStringLiteral("communitySharing"), communitySharing },
+        { QStringLiteral("organisationSharing"), organisationSharing },
+        { QStringLiteral("tolvexSharing"), tolvexSharing },
+        { QStringLiteral("playerProfile"), playerProfile },
+        { QStringLiteral("customProfile"), customProfile ? DocValue(customProfile->toMap()) : DocValue() },
+        { QStringLiteral("lastAnsweringTime"),
+            lastAnsweringTime ? DocValue(lastAnsweringTime->toIsoText()) : DocValue() },
     };
 }
 

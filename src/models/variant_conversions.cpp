@@ -20,7 +20,7 @@ QVariantList fromList(const std::vector<From> &list)
 
 QVariantMap toVariant(const From &from)
 {
-    return {{"email", optional(from.email)}, {"name", optional(from.name)}, {"text", from.text()}};
+    return { { "email", optional(from.email) }, { "name", optional(from.name) }, { "text", from.text() } };
 }
 
 QVariantMap toVariant(const EmailModel &e)
@@ -29,41 +29,41 @@ QVariantMap toVariant(const EmailModel &e)
     if (e.attachments) {
         QVariantList list;
         for (const Attachment &a : *e.attachments)
-            list << QVariantMap{{"name", optional(a.name)}};
+            list << QVariantMap { { "name", optional(a.name) } };
         attachments = list;
     }
     return {
-        {"emailId", e.emailId},
-        {"attachments", attachments},
-        {"phishingTypes", e.phishingTypes},
-        {"reasons", e.reasons},
-        {"problemZones", e.problemZones},
-        {"isPhishing", e.isPhishing()},
-        {"date", optional(e.date)},
-        {"html", optional(e.html)},
-        {"language", optional(e.language)},
-        {"text", optional(e.text)},
-        {"subject", optional(e.subject)},
-        {"from", fromList(e.from)},
-        {"to", fromList(e.to)},
-        {"cc", fromList(e.cc)},
+        { "emailId", e.emailId },
+        { "attachments", attachments },
+        { "phishingTypes", e.phishingTypes },
+        { "reasons", e.reasons },
+        { "problemZones", e.problemZones },
+        { "isPhishing", e.isPhishing() },
+        { "date", optional(e.date) },
+        { "html", optional(e.html) },
+        { "language", optional(e.language) },
+        { "text", optional(e.text) },
+        { "subject", optional(e.subject) },
+        { "from", fromList(e.from) },
+        { "to", fromList(e.to) },
+        { "cc", fromList(e.cc) },
     };
 }
 
 QVariantMap toVariant(const AnswerModel &a)
 {
     return {
-        {"answerId", a.answerId},
-        {"emailId", a.emailId},
-        {"userId", a.userId},
-        {"score", a.score},
-        {"level", qlonglong(a.level)},
-        {"duration", qlonglong(a.duration)},
-        {"isPhishingEmail", a.answer.isPhishingEmail ? QVariant(*a.answer.isPhishingEmail) : QVariant()},
-        {"problemZones", a.answer.problemZones},
-        {"phishingReasons", a.answer.phishingReasons},
-        {"phishingTypes", a.answer.phishingTypes},
-        {"timestamp", a.timestamp ? QVariant(a.timestamp->toIsoText()) : QVariant()},
+        { "answerId", a.answerId },
+        { "emailId", a.emailId },
+        { "userId", a.userId },
+        { "score", a.score },
+        { "level", qlonglong(a.level) },
+        { "duration", qlonglong(a.duration) },
+        { "isPhishingEmail", a.answer.isPhishingEmail ? QVariant(*a.answer.isPhishingEmail) : QVariant() },
+        { "problemZones", a.answer.problemZones },
+        { "phishingReasons", a.answer.phishingReasons },
+        { "phishingTypes", a.answer.phishingTypes },
+        { "timestamp", a.timestamp ? QVariant(a.timestamp->toIsoText()) : QVariant() },
     };
 }
 
@@ -73,37 +73,38 @@ QVariantMap toVariant(const UserModel &u)
     for (double s : u.allLevelScores)
         scores << s;
     return {
-        {"uid", u.uid},
-        {"email", u.email},
-        {"name", u.name},
-        {"organisation", u.organisation},
-        {"theme", u.theme},
-        {"language", u.language},
-        {"frequency", u.frequency},
-        {"allLevelScores", scores},
-        {"score", u.score},
-        {"level", qlonglong(u.level)},
-        {"communitySharing", u.communitySharing},
-        {"organisationSharing", u.organisationSharing},
-        {"tolvexSharing", u.tolvexSharing},
-        {"playerProfile", u.playerProfile},
-        {"customProfile", u.customProfile ? QVariant(QVariantMap{{"name", u.customProfile->name},
-                                                                  {"email", u.customProfile->email}})
-                                          : QVariant()},
-        {"lastAnsweringTime", u.lastAnsweringTime ? QVariant(u.lastAnsweringTime->toIsoText()) : QVariant()},
+        { "uid", u.uid },
+        { "email", u.email },
+        { "name", u.name },
+        { "organisation", u.organisation },
+        { "theme", u.theme },
+        { "language", u.language },
+        { "frequency", u.frequency },
+        { "allLevelScores", scores },
+        { "score", u.score },
+        { "level", qlonglong(u.level) },
+        { "communitySharing", u.communitySharing },
+        { "organisationSharing", u.organisationSharing },
+        { "tolvexSharing", u.tolvexSharing },
+        { "playerProfile", u.playerProfile },
+        { "customProfile",
+            u.customProfile
+                ? QVariant(QVariantMap { { "name", u.customProfile->name }, { "email", u.customProfile->email } })
+                : QVariant() },
+        { "lastAnsweringTime", u.lastAnsweringTime ? QVariant(u.lastAnsweringTime->toIsoText()) : QVariant() },
     };
 }
 
 QVariantMap toVariant(const PhishingReason &r)
 {
-    return {{"phishingReasonId", r.phishingReasonId}, {"name", r.name}, {"description", optional(r.description)},
-            {"example", optional(r.example)}, {"scope", r.scope}};
+    return { { "phishingReasonId", r.phishingReasonId }, { "name", r.name }, { "description", optional(r.description) },
+        { "example", optional(r.example) }, { "scope", r.scope } };
 }
 
 QVariantMap toVariant(const PhishingType &t)
 {
-    return {{"phishingTypeId", t.phishingTypeId}, {"name", t.name}, {"description", t.description},
-            {"references", t.references}};
+    return { { "phishingTypeId", t.phishingTypeId }, { "name", t.name }, { "description", t.description },
+        { "references", t.references } };
 }
 
 } // namespace hw

@@ -21,8 +21,7 @@ QVariantMap toVariant(const PhishingReason &reason);
 QVariantMap toVariant(const PhishingType &type);
 
 // A whole list of records as the rows of a list model.
-template<typename Record>
-QList<QVariantMap> toRows(const std::vector<Record> &records)
+template<typename Record> QList<QVariantMap> toRows(const std::vector<Record> &records)
 {
     QList<QVariantMap> rows;
     rows.reserve(qsizetype(records.size()));

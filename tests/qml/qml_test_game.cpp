@@ -28,7 +28,11 @@ namespace {
 
 class CountingManager : public QNetworkAccessManager {
 public:
-    CountingManager(std::atomic<int> &requests, QObject *parent) : QNetworkAccessManager(parent), requests_(requests) {}
+    CountingManager(std::atomic<int> &requests, QObject *parent)
+        : QNetworkAccessManager(parent)
+        , requests_(requests)
+    {
+    }
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
@@ -96,7 +100,9 @@ QNetworkAccessManager *CountingNetworkFactory::create(QObject *parent)
 }
 
 QmlTestGame::QmlTestGame(CountingNetworkFactory &network, QObject *parent)
-    : QObject(parent), network_(network), game_(std::make_unique<GameFixture>(12))
+    : QObject(parent)
+    , network_(network)
+    , game_(std::make_unique<GameFixture>(12))
 {
     ServiceRegistry::instance().markReady();
     GameFixture::settle();
@@ -114,7 +120,7 @@ QString QmlTestGame::addPlayer(const QString &uid, const QVariantMap &fields)
 
 void QmlTestGame::updatePlayer(const QString &uid, const QVariantMap &fields)
 {
-    DocMap doc = game_->store().document(QStringLiteral("users"), uid).value_or(DocMap{});
+    DocMap doc = game_->store().document(QStringLiteral("users"), uid).value_or(DocMap {});
     merge(doc, fields);
     game_->store().put(QStringLiteral("users"), uid, doc);
     settle();
@@ -123,7 +129,7 @@ void QmlTestGame::updatePlayer(const QString &uid, const QVariantMap &fields)
 QVariantMap QmlTestGame::player(const QString &uid) const
 {
     const auto doc = game_->store().document(QStringLiteral("users"), uid);
-    return doc ? mapOf(*doc) : QVariantMap{};
+    return doc ? mapOf(*doc) : QVariantMap {};
 }
 
 void QmlTestGame::signInAs(const QString &uid)
@@ -147,8 +153,8 @@ void QmlTestGame::signOut()
     settle();
 }
 
-QString QmlTestGame::signUp(const QString &name, const QString &email, const QString &password,
-                            const QString &organisation)
+QString QmlTestGame::signUp(
+    const QString &name, const QString &email, const QString &password, const QString &organisation)
 {
     auto &auth = service<AuthController>();
     auth.setNameField(name);
@@ -165,20 +171,21 @@ QString QmlTestGame::signUp(const QString &name, const QString &email, const QSt
 
 void QmlTestGame::putEmail(const QString &id, const QVariantMap &fields)
 {
-    DocMap doc{
-        {"emailId", id},
-        {"language", "en"},
-        {"isVerified", true},
-        {"lastUpdated", "2026-02-01T00:00:00.000Z"},
-        {"date", "Tue, 4 Nov 2025 09:12"},
-        {"subject", "Your parcel is waiting"},
-        {"from", DocList{DocMap{{"name", "Northwind Parcel"}, {"email", "noreply@northwind-parcel.example"}}}},
-        {"to", DocList{DocMap{{"name", "Alex Morgan"}, {"email", "alex.morgan@example.com"}}}},
-        {"cc", DocList{}},
-        {"text", "Dear Alex Morgan, your parcel is waiting."},
-        {"problemZones", DocList{DocValue("Body"), DocValue("Other")}},
-        {"reasons", DocList{DocValue("reason-weird-link")}},
-        {"phishingTypes", DocList{DocValue("type-delivery-scams")}},
+    DocMap doc {
+        { "emailId", id },
+        { "language", "en" },
+        { "isVerified", true },
+        { "lastUpdated", "2026-02-01T00:00:00.000Z" },
+        { "date", "Tue, 4 Nov 2025 09:12" },
+        { "subject", "Your parcel is waiting" },
+        { "from",
+            DocList { DocMap { { "name", "Northwind Parcel" }, { "email", "noreply@northwind-parcel.example" } } } },
+        { "to", DocList { DocMap { { "name", "Alex Morgan" }, { "email", "alex.morgan@example.com" } } } },
+        { "cc", DocList {} },
+        { "text", "Dear Alex Morgan, your parcel is waiting." },
+        { "problemZones", DocList { DocValue("Body"), DocValue("Other") } },
+        { "reasons", DocList { DocValue("reason-weird-link") } },
+        { "phishingTypes", DocList { DocValue("type-delivery-scams") } },
     };
     merge(doc, fields);
     game_->store().put(QStringLiteral("emails"), id, doc);
@@ -235,7 +242,7 @@ QString QmlTestGame::putAnswer(const QString &uid, const QString &emailId, int l
     answer.score = score;
     answer.level = level;
     answer.duration = 10;
-    answer.answer = Answer{true, {}, {}, {}};
+    answer.answer = Answer { true, {}, {}, {} };
     game_->store().put(QStringLiteral("answers"), answer.answerId, answer.toMap());
     settle();
     return answer.answerId;
@@ -258,7 +265,7 @@ QVariantList QmlTestGame::notices() const
 {
     QVariantList out;
     for (const Notice &n : service<NoticeQueue>().history())
-        out << QVariantMap{{"title", n.title}, {"message", n.message}, {"seconds", n.seconds}};
+        out << QVariantMap { { "title", n.title }, { "message", n.message }, { "seconds", n.seconds } };
     return out;
 }
 

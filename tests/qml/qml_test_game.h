@@ -18,7 +18,7 @@ namespace hw::test {
 class CountingNetworkFactory : public QQmlNetworkAccessManagerFactory {
 public:
     QNetworkAccessManager *create(QObject *parent) override;
-    std::atomic<int> requests{0};
+    std::atomic<int> requests { 0 };
 };
 
 // What interface tests may do behind the pages' backs: a game on a temporary embedded store
@@ -49,7 +49,7 @@ public:
     Q_INVOKABLE void signOut();
     // A real account through the account controller's sign-up; returns its uid.
     Q_INVOKABLE QString signUp(const QString &name, const QString &email, const QString &password,
-                               const QString &organisation = QStringLiteral("Fernwood Analytics"));
+        const QString &organisation = QStringLiteral("Fernwood Analytics"));
 
     // An e-mail document; fields override those of a plain English phishing e-mail "<id>".
     Q_INVOKABLE void putEmail(const QString &id, const QVariantMap &fields = {});

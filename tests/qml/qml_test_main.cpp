@@ -30,7 +30,7 @@ public slots:
         engine->addImportPath(QStringLiteral(":/qt/qml"));
         engine->setNetworkAccessManagerFactory(&network_);
         QObject::connect(&hw::service<hw::LanguageController>(), &hw::LanguageController::rebuildRequested, engine,
-                         &QQmlEngine::retranslate);
+            &QQmlEngine::retranslate);
         QJSEngine::setObjectOwnership(game_, QJSEngine::CppOwnership);
         qmlRegisterSingletonInstance("HookwardenTest", 1, 0, "TestGame", game_);
     }

@@ -31,7 +31,10 @@ class AdapterContract : public QObject {
     Q_OBJECT
 public:
     using Factory = std::function<std::unique_ptr<ContractBackend>()>;
-    explicit AdapterContract(Factory factory) : factory_(std::move(factory)) {}
+    explicit AdapterContract(Factory factory)
+        : factory_(std::move(factory))
+    {
+    }
 
 private slots:
     void init();

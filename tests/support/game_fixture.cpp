@@ -22,24 +22,25 @@ DocMap email(const QString &id, const QString &language, bool phishing, int orde
 {
     DocList zones, reasons, types;
     if (phishing) {
-        zones = {DocValue("Subject"), DocValue("Body"), DocValue("Other")};
-        reasons = {DocValue("reason-urgent-subject"), DocValue("reason-weird-link")};
-        types = {DocValue("type-delivery-scams")};
+        zones = { DocValue("Subject"), DocValue("Body"), DocValue("Other") };
+        reasons = { DocValue("reason-urgent-subject"), DocValue("reason-weird-link") };
+        types = { DocValue("type-delivery-scams") };
     }
-    return DocMap{
-        {"emailId", id},
-        {"language", language},
-        {"isVerified", true},
-        {"lastUpdated", QStringLiteral("2026-01-01T00:00:%1.000Z").arg(order, 2, 10, QLatin1Char('0'))},
-        {"date", "Tue, 4 Nov 2025 09:12"},
-        {"subject", QStringLiteral("Message %1 for Alex Morgan").arg(id)},
-        {"from", DocList{DocMap{{"name", "Northwind Parcel"}, {"email", "noreply@northwind-parcel.example"}}}},
-        {"to", DocList{DocMap{{"name", "Alex Morgan"}, {"email", "alex.morgan@example.com"}}}},
-        {"cc", DocList{}},
-        {"text", "Dear Alex Morgan, your parcel is waiting."},
-        {"problemZones", DocValue(zones)},
-        {"reasons", DocValue(reasons)},
-        {"phishingTypes", DocValue(types)},
+    return DocMap {
+        { "emailId", id },
+        { "language", language },
+        { "isVerified", true },
+        { "lastUpdated", QStringLiteral("2026-01-01T00:00:%1.000Z").arg(order, 2, 10, QLatin1Char('0')) },
+        { "date", "Tue, 4 Nov 2025 09:12" },
+        { "subject", QStringLiteral("Message %1 for Alex Morgan").arg(id) },
+        { "from",
+            DocList { DocMap { { "name", "Northwind Parcel" }, { "email", "noreply@northwind-parcel.example" } } } },
+        { "to", DocList { DocMap { { "name", "Alex Morgan" }, { "email", "alex.morgan@example.com" } } } },
+        { "cc", DocList {} },
+        { "text", "Dear Alex Morgan, your parcel is waiting." },
+        { "problemZones", DocValue(zones) },
+        { "reasons", DocValue(reasons) },
+        { "phishingTypes", DocValue(types) },
     };
 }
 
@@ -73,25 +74,25 @@ GameFixture::GameFixture(int englishEmails)
     auto store = std::make_unique<LocalFirestoreDB>(QDir(dir_.path()).filePath("store.sqlite"));
     store_ = store.get();
     store_->put("phishingTypes", "type-delivery-scams",
-                DocMap{{"phishingTypeId", "type-delivery-scams"}, {"name", "Delivery Scams"},
-                       {"description", "A parcel that needs a fee."}, {"references", DocList{}}});
+        DocMap { { "phishingTypeId", "type-delivery-scams" }, { "name", "Delivery Scams" },
+            { "description", "A parcel that needs a fee." }, { "references", DocList {} } });
     store_->put("phishingTypes", "type-banking-scams",
-                DocMap{{"phishingTypeId", "type-banking-scams"}, {"name", "Banking Scams"},
-                       {"description", "A bank that needs your code."}, {"references", DocList{}}});
+        DocMap { { "phishingTypeId", "type-banking-scams" }, { "name", "Banking Scams" },
+            { "description", "A bank that needs your code." }, { "references", DocList {} } });
     store_->put("phishingReasons", "reason-urgent-subject",
-                DocMap{{"phishingReasonId", "reason-urgent-subject"}, {"name", "Urgency/Deadline subject"},
-                       {"scope", "Subject"}});
+        DocMap { { "phishingReasonId", "reason-urgent-subject" }, { "name", "Urgency/Deadline subject" },
+            { "scope", "Subject" } });
     store_->put("phishingReasons", "reason-weird-link",
-                DocMap{{"phishingReasonId", "reason-weird-link"}, {"name", "One or more links point to a weird URL"},
-                       {"scope", "Body"}});
+        DocMap { { "phishingReasonId", "reason-weird-link" }, { "name", "One or more links point to a weird URL" },
+            { "scope", "Body" } });
     store_->put("phishingReasons", "reason-empty-body",
-                DocMap{{"phishingReasonId", "reason-empty-body"}, {"name", "Empty Body"}, {"scope", "Body"}});
+        DocMap { { "phishingReasonId", "reason-empty-body" }, { "name", "Empty Body" }, { "scope", "Body" } });
     for (int i = 1; i <= englishEmails; ++i)
         store_->put("emails", QStringLiteral("en-%1").arg(i, 3, 10, QLatin1Char('0')),
-                    email(QStringLiteral("en-%1").arg(i, 3, 10, QLatin1Char('0')), "en", i % 2 == 1, i));
+            email(QStringLiteral("en-%1").arg(i, 3, 10, QLatin1Char('0')), "en", i % 2 == 1, i));
     for (int i = 1; i <= 2; ++i)
         store_->put("emails", QStringLiteral("fr-%1").arg(i, 3, 10, QLatin1Char('0')),
-                    email(QStringLiteral("fr-%1").arg(i, 3, 10, QLatin1Char('0')), "fr", i == 1, i));
+            email(QStringLiteral("fr-%1").arg(i, 3, 10, QLatin1Char('0')), "fr", i == 1, i));
 
     FirebaseDB::instance().initWith(std::move(store));
     registerGameServices();

@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include <exception>
-#include <type_traits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace hw::testing {
@@ -26,13 +26,14 @@ inline DocMap userDoc(const QString &uid, std::int64_t level, double score)
     return u.toMap();
 }
 
-inline DocMap emailDoc(const QString &id, const QString &language, const DocValue &lastUpdated, const DocValue &isVerified)
+inline DocMap emailDoc(
+    const QString &id, const QString &language, const DocValue &lastUpdated, const DocValue &isVerified)
 {
-    DocMap m{
-        {QStringLiteral("emailId"), id},
-        {QStringLiteral("language"), language},
-        {QStringLiteral("subject"), QStringLiteral("Subject of ") + id},
-        {QStringLiteral("problemZones"), DocList{QStringLiteral("Subject")}},
+    DocMap m {
+        { QStringLiteral("emailId"), id },
+        { QStringLiteral("language"), language },
+        { QStringLiteral("subject"), QStringLiteral("Subject of ") + id },
+        { QStringLiteral("problemZones"), DocList { QStringLiteral("Subject") } },
     };
     if (!isVerified.isNull())
         m.insert(QStringLiteral("isVerified"), isVerified);
@@ -50,31 +51,29 @@ inline AnswerModel answer(const QString &answerId, const QString &userId, std::i
     a.level = level;
     a.score = score;
     a.duration = 12;
-    a.answer = Answer{true, {QStringLiteral("Subject")}, {QStringLiteral("reason-1")}, {}};
+    a.answer = Answer { true, { QStringLiteral("Subject") }, { QStringLiteral("reason-1") }, {} };
     return a;
 }
 
 inline DocMap typeDoc(const QString &id)
 {
-    return DocMap{{QStringLiteral("phishingTypeId"), id},
-                  {QStringLiteral("name"), QStringLiteral("Name of ") + id},
-                  {QStringLiteral("description"), QStringLiteral("About ") + id},
-                  {QStringLiteral("references"), DocList{QStringLiteral("https://example.com/") + id}}};
+    return DocMap { { QStringLiteral("phishingTypeId"), id },
+        { QStringLiteral("name"), QStringLiteral("Name of ") + id },
+        { QStringLiteral("description"), QStringLiteral("About ") + id },
+        { QStringLiteral("references"), DocList { QStringLiteral("https://example.com/") + id } } };
 }
 
 inline DocMap reasonDoc(const QString &id, const QString &scope = QStringLiteral("Subject"))
 {
-    return DocMap{{QStringLiteral("phishingReasonId"), id},
-                  {QStringLiteral("name"), QStringLiteral("Name of ") + id},
-                  {QStringLiteral("scope"), scope}};
+    return DocMap { { QStringLiteral("phishingReasonId"), id },
+        { QStringLiteral("name"), QStringLiteral("Name of ") + id }, { QStringLiteral("scope"), scope } };
 }
 
 // The result of a task, or its failure rethrown. QCoro's own waitFor never returns from a
 // task that fails before it first suspends.
-template<typename T>
-T await(QCoro::Task<T> task)
+template<typename T> T await(QCoro::Task<T> task)
 {
-    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> result{};
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> result {};
     std::exception_ptr failure;
     bool done = false;
     auto run = [&]() -> QCoro::Task<> {
@@ -101,19 +100,18 @@ T await(QCoro::Task<T> task)
 }
 
 // Records what a stream delivers, in order.
-template<typename T>
-class Deliveries {
+template<typename T> class Deliveries {
 public:
     StreamHandlers<T> handlers()
     {
-        return {[this](T v) {
+        return { [this](T v) {
                     values.push_back(std::move(v));
                     ++count;
                 },
-                [this](const std::exception &e) {
-                    errors << QString::fromUtf8(e.what());
-                    ++count;
-                }};
+            [this](const std::exception &e) {
+                errors << QString::fromUtf8(e.what());
+                ++count;
+            } };
     }
 
     // Waits until the stream has delivered n times in all (values and errors).
@@ -135,8 +133,7 @@ public:
     int count = 0;
 };
 
-template<typename Model, typename Field>
-QStringList idsOf(const std::vector<Model> &list, Field field)
+template<typename Model, typename Field> QStringList idsOf(const std::vector<Model> &list, Field field)
 {
     QStringList out;
     for (const Model &m : list)

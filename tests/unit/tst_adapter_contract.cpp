@@ -13,7 +13,10 @@ namespace {
 
 class LocalBackend : public ContractBackend {
 public:
-    LocalBackend() : db_(dir_.filePath(QStringLiteral("store.sqlite"))) {}
+    LocalBackend()
+        : db_(dir_.filePath(QStringLiteral("store.sqlite")))
+    {
+    }
 
     FirestoreAdapter &adapter() override { return db_; }
     void putDocument(const QString &collection, const QString &key, const DocMap &body) override

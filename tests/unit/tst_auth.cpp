@@ -11,8 +11,8 @@
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
 #include "game_fixture.h"
-#include "store_test_support.h"
 #include "models/doc_json.h"
+#include "store_test_support.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -51,8 +51,7 @@ QString signUp(const QString &email, const QString &password = strongPassword)
 } // namespace
 
 namespace QTest {
-template<>
-char *toString(const hw::Notice &n)
+template<> char *toString(const hw::Notice &n)
 {
     return qstrdup(QStringLiteral("Notice(%1 | %2 | %3)").arg(n.title, n.message).arg(n.seconds).toUtf8().constData());
 }
@@ -63,7 +62,7 @@ namespace {
 Notice lastNotice()
 {
     const auto &h = service<NoticeQueue>().history();
-    return h.empty() ? Notice{} : h.back();
+    return h.empty() ? Notice {} : h.back();
 }
 
 } // namespace
@@ -88,8 +87,8 @@ private slots:
         QVERIFY(QRegularExpression("^[A-Za-z0-9]{28}$").match(uid).hasMatch());
 
         const UserModel doc = UserModel::fromMap(*game_->store().document("users", uid));
-        UserModel expected = AuthController::signUpDocument({uid, "alex.morgan@example.com"}, "Alex Morgan",
-                                                            "Fernwood Analytics", "en");
+        UserModel expected = AuthController::signUpDocument(
+            { uid, "alex.morgan@example.com" }, "Alex Morgan", "Fernwood Analytics", "en");
         QCOMPARE(doc, expected);
         QCOMPARE(doc.frequency, QStringLiteral("frequency.weekly.name"));
         QCOMPARE(doc.playerProfile, QStringLiteral("registered_email"));
@@ -106,7 +105,8 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
         QTest::newRow("taken address") << "taken@example.com" << strongPassword << AuthError::emailExists().text();
-        QTest::newRow("weak password") << "new@example.com" << "12345" << AuthError::weakPassword().text();
+        QTest::newRow("weak password") << "new@example.com"
+                                       << "12345" << AuthError::weakPassword().text();
         QTest::newRow("not an address") << "new.example.com" << strongPassword << AuthError::invalidEmail().text();
     }
 
@@ -118,7 +118,7 @@ private slots:
         signUp("taken@example.com");
         hw::testing::await(auth().signOut());
         signUp(email, password);
-        QCOMPARE(lastNotice(), (Notice{"auth.signUpErrorTitle", message, 10}));
+        QCOMPARE(lastNotice(), (Notice { "auth.signUpErrorTitle", message, 10 }));
         QVERIFY(!service<LoadingOverlay>().isShown());
         QCOMPARE(game_->store().documents("users").size(), size_t(1));
     }
@@ -145,7 +145,7 @@ private slots:
         auth().setEmailField("alex@example.com");
         auth().setPasswordField("wrong-password");
         hw::testing::await(auth().signInWithEmailAndPassword());
-        QCOMPARE(lastNotice(), (Notice{"auth.signInErrorTitle", "auth.signInError", 7}));
+        QCOMPARE(lastNotice(), (Notice { "auth.signInErrorTitle", "auth.signInError", 7 }));
         QVERIFY(!service<LoadingOverlay>().isShown());
         QVERIFY(!auth().isSignedIn());
 
@@ -165,7 +165,7 @@ private slots:
         signUp("alex@example.com");
         hw::testing::await(auth().signOut());
         QDateTime now = QDateTime::currentDateTimeUtc();
-        LocalFireAuth lockable(game_->store().connection(), {resetOutboxPath(), {}, [&] { return now; }});
+        LocalFireAuth lockable(game_->store().connection(), { resetOutboxPath(), {}, [&] { return now; } });
 
         auto attempt = [&](const QString &password) -> QString {
             try {
@@ -222,8 +222,8 @@ private slots:
         else if (operation == 1)
             hw::testing::await(backend().deleteUserAbstract("someone-else"));
         else
-            hw::testing::await(backend().updateEmailAbstract("someone-else", "x@example.com",
-                                                        [](QString u) -> QCoro::Task<QString> { co_return u; }));
+            hw::testing::await(backend().updateEmailAbstract(
+                "someone-else", "x@example.com", [](QString u) -> QCoro::Task<QString> { co_return u; }));
         QVERIFY(log.contains(line));
         QCOMPARE(auth().firebaseUser()->uid, uid);
         QVERIFY(game_->store().document("users", uid));
@@ -240,31 +240,36 @@ private slots:
         const DocMap before = *game_->store().document("users", uid);
 
         // A wrong password leaves the document as it was.
-        hw::testing::await(auth().updateUser({{"name", "Alex M."}, {"email", "alex@example.com"}, {"organisation", "X"}},
-                                         "alex@example.com", "wrong"));
-        QCOMPARE(lastNotice(), (Notice{"auth.wrongPasswordNoticeTitle", "auth.wrongPasswordNotice", 5}));
+        hw::testing::await(
+            auth().updateUser({ { "name", "Alex M." }, { "email", "alex@example.com" }, { "organisation", "X" } },
+                "alex@example.com", "wrong"));
+        QCOMPARE(lastNotice(), (Notice { "auth.wrongPasswordNoticeTitle", "auth.wrongPasswordNotice", 5 }));
         QVERIFY(!service<LoadingOverlay>().isShown());
         QCOMPARE(*game_->store().document("users", uid), before);
 
         // An address another account uses: the overlay goes and the player is told.
-        hw::testing::await(auth().updateUser({{"name", "Alex M."}, {"email", "sam@example.com"}, {"organisation", "X"}},
-                                         "alex@example.com", strongPassword));
+        hw::testing::await(
+            auth().updateUser({ { "name", "Alex M." }, { "email", "sam@example.com" }, { "organisation", "X" } },
+                "alex@example.com", strongPassword));
         QVERIFY(waitFor([] { return lastNotice().title == u"auth.updateUserEmailInUse"; }));
-        QCOMPARE(lastNotice(), (Notice{"auth.updateUserEmailInUse", "auth.updateUserEmailInUse", 5}));
+        QCOMPARE(lastNotice(), (Notice { "auth.updateUserEmailInUse", "auth.updateUserEmailInUse", 5 }));
         QVERIFY(!service<LoadingOverlay>().isShown());
         QCOMPARE(*game_->store().document("users", uid), before);
 
         // A new address: the document and the sign-in address change, back to the dashboard.
         QSignalSpy pushed(&service<Navigation>(), &Navigation::pushRequested);
-        hw::testing::await(auth().updateUser({{"name", "Alex M."}, {"email", "alex.m@example.com"}, {"organisation", "Y"}},
-                                         "alex@example.com", strongPassword));
+        hw::testing::await(
+            auth().updateUser({ { "name", "Alex M." }, { "email", "alex.m@example.com" }, { "organisation", "Y" } },
+                "alex@example.com", strongPassword));
         QVERIFY(waitFor([] { return lastNotice().title == u"auth.updateUserSuccessNoticeTitle"; }));
         const UserModel after = UserModel::fromMap(*game_->store().document("users", uid));
         QCOMPARE(after.name, QStringLiteral("Alex M."));
         QCOMPARE(after.email, QStringLiteral("alex.m@example.com"));
         QCOMPARE(after.organisation, QStringLiteral("Y"));
         QCOMPARE(pushed.last().at(0).toString(), QStringLiteral("/home"));
-        QCOMPARE(hw::testing::await(backend().signInWithEmailAndPasswordAbstract("alex.m@example.com", strongPassword))->uid, uid);
+        QCOMPARE(
+            hw::testing::await(backend().signInWithEmailAndPasswordAbstract("alex.m@example.com", strongPassword))->uid,
+            uid);
     }
 
     void deletion()
@@ -273,11 +278,11 @@ private slots:
         QSignalSpy replaced(&service<Navigation>(), &Navigation::replaceAllRequested);
 
         hw::testing::await(auth().deleteUser("alex@example.com", "wrong"));
-        QCOMPARE(lastNotice(), (Notice{"auth.wrongPasswordNoticeTitle", "auth.wrongPasswordNotice", 5}));
+        QCOMPARE(lastNotice(), (Notice { "auth.wrongPasswordNoticeTitle", "auth.wrongPasswordNotice", 5 }));
         QVERIFY(game_->store().document("users", uid));
 
         hw::testing::await(auth().deleteUser("alex@example.com", strongPassword));
-        QCOMPARE(lastNotice(), (Notice{"auth.delete_user_success_title", "auth.delete_user_success_msg", 5}));
+        QCOMPARE(lastNotice(), (Notice { "auth.delete_user_success_title", "auth.delete_user_success_msg", 5 }));
         QVERIFY(waitFor([&] { return !game_->store().document("users", uid); }));
         QVERIFY(!service<LoadingOverlay>().isShown());
         QVERIFY(waitFor([&] { return !replaced.isEmpty(); }));
@@ -297,8 +302,8 @@ private slots:
 
         // The next run of the game: a new back end on the same store and preferences.
         AuthController nextRun([this] {
-            return std::make_unique<LocalFireAuth>(game_->store().connection(),
-                                                   LocalFireAuth::Options{resetOutboxPath(), {}});
+            return std::make_unique<LocalFireAuth>(
+                game_->store().connection(), LocalFireAuth::Options { resetOutboxPath(), {} });
         });
         nextRun.onInit();
         QSignalSpy pushed(&service<Navigation>(), &Navigation::pushRequested);
@@ -332,7 +337,7 @@ private slots:
         hw::testing::await(auth().sendPasswordResetEmail());
         // The same words whether or not the address has an account.
         QCOMPARE(log.lines("auth"), unknownLines);
-        QCOMPARE(lastNotice(), (Notice{"auth.resetPasswordNoticeTitle", "auth.resetPasswordNotice", 5}));
+        QCOMPARE(lastNotice(), (Notice { "auth.resetPasswordNoticeTitle", "auth.resetPasswordNotice", 5 }));
 
         QFile outbox(resetOutboxPath());
         QVERIFY(outbox.open(QIODevice::ReadOnly));
@@ -340,7 +345,8 @@ private slots:
         const QString code = QRegularExpression("Code: (\\S+)").match(message).captured(1);
         QCOMPARE(code.size(), 12);
 
-        QVERIFY_THROWS_EXCEPTION(AuthError, backend().resetPassword("alex@example.com", "WRONGCODE123", "Another-Pass-9"));
+        QVERIFY_THROWS_EXCEPTION(
+            AuthError, backend().resetPassword("alex@example.com", "WRONGCODE123", "Another-Pass-9"));
         QVERIFY_THROWS_EXCEPTION(AuthError, backend().resetPassword("alex@example.com", code, "123"));
         backend().resetPassword("alex@example.com", code, "Another-Pass-9");
         QVERIFY(hw::testing::await(backend().signInWithEmailAndPasswordAbstract("alex@example.com", "Another-Pass-9")));
@@ -366,11 +372,11 @@ private slots:
         QVERIFY(hash.startsWith("$argon2id$"));
 
         QStringList documents;
-        for (const char *collection : {"users", "answers", "feedbacks", "emails", "phishingTypes", "phishingReasons"})
+        for (const char *collection : { "users", "answers", "feedbacks", "emails", "phishingTypes", "phishingReasons" })
             for (const auto &[key, body] : game_->store().documents(QString::fromLatin1(collection)))
                 documents << QString::fromUtf8(docjson::serialize(DocValue(body)));
         const QString everything = log.lines().join(u'\n') + documents.join(u'\n');
-        for (const QString &secret : {strongPassword, QString::fromUtf8(hash), code, QStringLiteral("$argon2")})
+        for (const QString &secret : { strongPassword, QString::fromUtf8(hash), code, QStringLiteral("$argon2") })
             QVERIFY2(!everything.contains(secret), qPrintable("found a secret: " + secret.left(3)));
     }
 

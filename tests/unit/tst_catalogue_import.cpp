@@ -49,8 +49,8 @@ private slots:
         const Catalogue c = loadCatalogue(folder.path());
         QVERIFY(c.isValid());
         QCOMPARE(c.version, 3);
-        QCOMPARE(keysOf(c, "emails"), (QStringList{"en-1", "en-2", "fr-1"}));
-        QCOMPARE(keysOf(c, "phishingTypes"), (QStringList{"t-b", "t-a"}));
+        QCOMPARE(keysOf(c, "emails"), (QStringList { "en-1", "en-2", "fr-1" }));
+        QCOMPARE(keysOf(c, "phishingTypes"), (QStringList { "t-b", "t-a" }));
         QCOMPARE(c.count("phishingReasons"), 1);
     }
 
@@ -65,32 +65,43 @@ private slots:
         };
         const DocMap ok = catalogueEmail("en-1", "en", "2026-01-01T00:00:00.000Z");
         DocMap badZones = catalogueEmail("en-2", "en", "2026-01-01T00:00:00.000Z");
-        badZones.insert("problemZones", DocList{1});
+        badZones.insert("problemZones", DocList { 1 });
         DocMap noId = ok;
         noId.remove(u"emailId");
 
         QTest::newRow("no manifest") << Break([](const CatalogueFolder &f) { f.remove("manifest.json"); })
-                                     << "manifest.json" << "cannot be read";
-        QTest::newRow("version as text")
-            << Break([](const CatalogueFolder &f) { f.writeRaw("manifest.json", R"({"kind":"catalogue","version":"2"})"); })
-            << "manifest.json" << "version";
+                                     << "manifest.json"
+                                     << "cannot be read";
+        QTest::newRow("version as text") << Break([](const CatalogueFolder &f) {
+            f.writeRaw("manifest.json", R"({"kind":"catalogue","version":"2"})");
+        }) << "manifest.json"
+                                         << "version";
         QTest::newRow("not JSON") << Break([](const CatalogueFolder &f) { f.writeRaw("emails/en.json", "{oops"); })
-                                  << "emails/en.json" << "invalid JSON";
+                                  << "emails/en.json"
+                                  << "invalid JSON";
         QTest::newRow("kind of another folder")
             << Break([](const CatalogueFolder &f) { f.writeKind("emails/en.json", "phishingTypes", {}); })
-            << "emails/en.json" << "kind";
-        QTest::newRow("documents not a list")
-            << Break([](const CatalogueFolder &f) { f.writeRaw("emails/en.json", R"({"kind":"emails","documents":{}})"); })
-            << "emails/en.json" << "must be a list";
-        QTest::newRow("document not an object") << writeEn({ok, 5}) << "emails/en.json" << "document 2 is not an object";
-        QTest::newRow("e-mail the game cannot read") << writeEn({ok, badZones}) << "emails/en.json" << "problemZones";
-        QTest::newRow("e-mail without identifier") << writeEn({noId}) << "emails/en.json" << "emailId";
-        QTest::newRow("identifier used twice") << writeEn({ok, ok}) << "emails/en.json" << "already used in emails/en.json";
+            << "emails/en.json"
+            << "kind";
+        QTest::newRow("documents not a list") << Break([](const CatalogueFolder &f) {
+            f.writeRaw("emails/en.json", R"({"kind":"emails","documents":{}})");
+        }) << "emails/en.json"
+                                              << "must be a list";
+        QTest::newRow("document not an object") << writeEn({ ok, 5 }) << "emails/en.json"
+                                                << "document 2 is not an object";
+        QTest::newRow("e-mail the game cannot read") << writeEn({ ok, badZones }) << "emails/en.json"
+                                                     << "problemZones";
+        QTest::newRow("e-mail without identifier") << writeEn({ noId }) << "emails/en.json"
+                                                   << "emailId";
+        QTest::newRow("identifier used twice") << writeEn({ ok, ok }) << "emails/en.json"
+                                               << "already used in emails/en.json";
         QTest::newRow("e-mail in another language")
-            << writeEn({catalogueEmail("fr-9", "fr", "2026-01-01T00:00:00.000Z")}) << "emails/en.json" << "language";
+            << writeEn({ catalogueEmail("fr-9", "fr", "2026-01-01T00:00:00.000Z") }) << "emails/en.json"
+            << "language";
         QTest::newRow("no reasons at all")
             << Break([](const CatalogueFolder &f) { f.remove("knowledge_base/phishing_reasons.json"); })
-            << "knowledge_base" << "phishingReasons";
+            << "knowledge_base"
+            << "phishingReasons";
     }
 
     void reportsWhatIsWrongFileByFile()
@@ -108,8 +119,8 @@ private slots:
         for (const CatalogueFileError &e : c.errors)
             found << e.file + ": " + e.message;
         QVERIFY2(std::any_of(c.errors.begin(), c.errors.end(),
-                             [&](const CatalogueFileError &e) { return e.file == file && e.message.contains(says); }),
-                 qPrintable(found.join('\n')));
+                     [&](const CatalogueFileError &e) { return e.file == file && e.message.contains(says); }),
+            qPrintable(found.join('\n')));
     }
 
     void firstImportLeavesPlayersAlone()
@@ -124,8 +135,8 @@ private slots:
         const ImportReport report = importCatalogue(db, loadCatalogue(folder.path()));
         QCOMPARE(report.outcome, ImportReport::Outcome::Imported);
         QCOMPARE(report.storeVersion, std::nullopt);
-        QCOMPARE(report.changes.front().added, (QStringList{"en-1", "en-2", "fr-1"}));
-        QCOMPARE(storedKeys(db, "phishingTypes"), (QStringList{"t-b", "t-a"})); // store order: the file's
+        QCOMPARE(report.changes.front().added, (QStringList { "en-1", "en-2", "fr-1" }));
+        QCOMPARE(storedKeys(db, "phishingTypes"), (QStringList { "t-b", "t-a" })); // store order: the file's
         QCOMPARE(db.meta("catalogueVersion"), std::optional<QString>("1"));
         QCOMPARE(db.document("users", "p1"), std::optional<DocMap>(userDoc("p1", 1, 50.0)));
         QVERIFY(db.document("answers", "a1"));
@@ -164,39 +175,42 @@ private slots:
         // Version 2: en-1 withdrawn, en-2 reworded, en-3 new, the types in a new order.
         folder.setVersion(2);
         folder.writeKind("emails/en.json", "emails",
-                         {catalogueEmail("en-2", "en", "2026-02-01T00:00:00.000Z", "Reworded"),
-                          catalogueEmail("en-3", "en", "2026-03-01T00:00:00.000Z")});
+            { catalogueEmail("en-2", "en", "2026-02-01T00:00:00.000Z", "Reworded"),
+                catalogueEmail("en-3", "en", "2026-03-01T00:00:00.000Z") });
         folder.writeKind("knowledge_base/phishing_types.json", "phishingTypes",
-                         {DocMap{{"phishingTypeId", "t-a"}, {"name", "A"}, {"description", "a"}, {"references", DocList{}}},
-                          DocMap{{"phishingTypeId", "t-b"}, {"name", "B"}, {"description", "b"}, {"references", DocList{}}}});
+            { DocMap {
+                  { "phishingTypeId", "t-a" }, { "name", "A" }, { "description", "a" }, { "references", DocList {} } },
+                DocMap { { "phishingTypeId", "t-b" }, { "name", "B" }, { "description", "b" },
+                    { "references", DocList {} } } });
         const Catalogue v2 = loadCatalogue(folder.path());
 
-        const ImportReport dry = importCatalogue(db, v2, ImportOptions{true, false, {}});
+        const ImportReport dry = importCatalogue(db, v2, ImportOptions { true, false, {} });
         QCOMPARE(dry.outcome, ImportReport::Outcome::WouldImport);
         QCOMPARE(dry.storeVersion, std::optional<std::int64_t>(1));
         const CatalogueChanges &emails = dry.changes.front();
-        QCOMPARE(emails.added, QStringList{"en-3"});
-        QCOMPARE(emails.changed, QStringList{"en-2"});
-        QCOMPARE(emails.removed, QStringList{"en-1"});
+        QCOMPARE(emails.added, QStringList { "en-3" });
+        QCOMPARE(emails.changed, QStringList { "en-2" });
+        QCOMPARE(emails.removed, QStringList { "en-1" });
         QCOMPARE(emails.unchanged, 1); // fr-1
         QVERIFY(db.document("emails", "en-1")); // a dry run writes nothing
         QCOMPARE(db.meta("catalogueVersion"), std::optional<QString>("1"));
 
         QList<std::pair<qsizetype, qsizetype>> progress;
-        const ImportReport real = importCatalogue(db, v2, ImportOptions{false, false, [&](qsizetype done, qsizetype total) {
-                                                                          progress.append({done, total});
-                                                                      }});
+        const ImportReport real
+            = importCatalogue(db, v2, ImportOptions { false, false, [&](qsizetype done, qsizetype total) {
+                                                         progress.append({ done, total });
+                                                     } });
         QCOMPARE(real.outcome, ImportReport::Outcome::Imported);
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.back().first, progress.back().second);
-        QCOMPARE(storedKeys(db, "emails"), (QStringList{"en-2", "en-3", "fr-1"}));
-        QCOMPARE(storedKeys(db, "phishingTypes"), (QStringList{"t-a", "t-b"}));
+        QCOMPARE(storedKeys(db, "emails"), (QStringList { "en-2", "en-3", "fr-1" }));
+        QCOMPARE(storedKeys(db, "phishingTypes"), (QStringList { "t-a", "t-b" }));
         QCOMPARE(db.document("users", "p1"), std::optional<DocMap>(userDoc("p1", 2, 80.0)));
         QCOMPARE(db.document("answers", "a1"), std::optional<DocMap>(answer("a1", "p1", 2).toMap()));
         QCOMPARE(db.document("feedbacks", "fb1"), feedback);
 
         QVERIFY(en.waitFor(2)); // the open mailbox follows
-        QCOMPARE(idsOf(en.last(), &EmailModel::emailId), (QStringList{"en-3", "en-2"}));
+        QCOMPARE(idsOf(en.last(), &EmailModel::emailId), (QStringList { "en-3", "en-2" }));
         QCOMPARE(en.last()[1].subject, std::optional<QString>("Reworded"));
     }
 
@@ -217,12 +231,13 @@ private slots:
         folder.setVersion(6);
         folder.writeRaw("emails/en.json", "{oops");
         QCOMPARE(importCatalogue(db, loadCatalogue(folder.path())).outcome, ImportReport::Outcome::Invalid);
-        QCOMPARE(storedKeys(db, "emails"), (QStringList{"en-1", "en-2", "fr-1"}));
+        QCOMPARE(storedKeys(db, "emails"), (QStringList { "en-1", "en-2", "fr-1" }));
         QCOMPARE(db.meta("catalogueVersion"), std::optional<QString>("5"));
 
         // An operator may go back to an older catalogue on purpose.
-        QCOMPARE(importCatalogue(db, older, ImportOptions{false, true, {}}).outcome, ImportReport::Outcome::Imported);
-        QCOMPARE(storedKeys(db, "emails"), (QStringList{"en-1", "en-2"}));
+        QCOMPARE(
+            importCatalogue(db, older, ImportOptions { false, true, {} }).outcome, ImportReport::Outcome::Imported);
+        QCOMPARE(storedKeys(db, "emails"), (QStringList { "en-1", "en-2" }));
     }
 
     void seedingLogsAndNeverThrows()
@@ -235,7 +250,7 @@ private slots:
             LogCapture log;
             seedFromCatalogue(db, folder.path());
             QCOMPARE(log.lines("catalogue"),
-                     QStringList{"Imported catalogue version 1: 3 e-mails, 2 phishing types, 1 phishing reasons"});
+                QStringList { "Imported catalogue version 1: 3 e-mails, 2 phishing types, 1 phishing reasons" });
         }
         {
             LogCapture log;
@@ -265,7 +280,7 @@ private slots:
     {
         QTemporaryDir dir;
         auto &db = FirebaseDB::instance();
-        db.init(StoreBackend::Embedded, false, {dir.filePath("store.sqlite"), bundledCatalogueFolder()});
+        db.init(StoreBackend::Embedded, false, { dir.filePath("store.sqlite"), bundledCatalogueFolder() });
         const Catalogue bundled = loadCatalogue(bundledCatalogueFolder());
         QVERIFY(bundled.isValid());
         for (const QString &language : Localization::languageCodes()) {

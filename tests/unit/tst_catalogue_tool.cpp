@@ -40,8 +40,8 @@ Outcome runTool(const QStringList &arguments, const QByteArray &input = {}, bool
     QBuffer in;
     in.setData(input);
     in.open(QIODevice::ReadOnly);
-    const cataloguetool::ToolIo io{out, err, in, false, errIsTerminal};
-    o.status = cataloguetool::runTool(QStringList{QStringLiteral("hookwarden-catalogue")} + arguments, io);
+    const cataloguetool::ToolIo io { out, err, in, false, errIsTerminal };
+    o.status = cataloguetool::runTool(QStringList { QStringLiteral("hookwarden-catalogue") } + arguments, io);
     out.flush();
     err.flush();
     return o;
@@ -62,19 +62,16 @@ Outcome runExecutable(const QStringList &arguments, const QByteArray &input = {}
     p.closeWriteChannel();
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
         return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return { p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()) };
 }
 
 DocMap email(const QString &id, const QString &language, bool phishing = true)
 {
-    DocMap m{{"emailId", id},
-             {"language", language},
-             {"isVerified", true},
-             {"lastUpdated", "2026-01-01T00:00:00.000Z"},
-             {"subject", "About " + id}};
-    m.insert("problemZones", phishing ? DocList{"Subject"} : DocList{});
-    m.insert("reasons", phishing ? DocList{"reason-urgent-subject"} : DocList{});
-    m.insert("phishingTypes", phishing ? DocList{"type-banking-scams"} : DocList{});
+    DocMap m { { "emailId", id }, { "language", language }, { "isVerified", true },
+        { "lastUpdated", "2026-01-01T00:00:00.000Z" }, { "subject", "About " + id } };
+    m.insert("problemZones", phishing ? DocList { "Subject" } : DocList {});
+    m.insert("reasons", phishing ? DocList { "reason-urgent-subject" } : DocList {});
+    m.insert("phishingTypes", phishing ? DocList { "type-banking-scams" } : DocList {});
     return m;
 }
 
@@ -103,8 +100,8 @@ void writeValid(const CatalogueFolder &f)
     f.setVersion(1);
     f.writeKind("knowledge_base/phishing_types.json", "phishingTypes", bundledDocuments("phishing_types.json"));
     f.writeKind("knowledge_base/phishing_reasons.json", "phishingReasons", bundledDocuments("phishing_reasons.json"));
-    f.writeKind("emails/en.json", "emails", {email("en-1", "en"), email("en-2", "en", false)});
-    f.writeKind("emails/fr.json", "emails", {email("fr-1", "fr")});
+    f.writeKind("emails/en.json", "emails", { email("en-1", "en"), email("en-2", "en", false) });
+    f.writeKind("emails/fr.json", "emails", { email("fr-1", "fr") });
 }
 
 using Break = std::function<void(const CatalogueFolder &)>;
@@ -147,7 +144,7 @@ public:
     AccountFixture()
     {
         LocalFirestoreDB db(store);
-        LocalFireAuth auth(db.connection(), {outbox(), {}});
+        LocalFireAuth auth(db.connection(), { outbox(), {} });
         await(auth.createUserWithEmailAndPasswordAbstract(address, oldPassword));
         await(auth.sendPasswordResetEmailAbstract(address));
         code = QRegularExpression("Code: (\\S+)").match(QString::fromUtf8(bytesOf(outbox()))).captured(1);
@@ -156,7 +153,7 @@ public:
     [[nodiscard]] bool signsInWith(const QString &password) const
     {
         LocalFirestoreDB db(store);
-        LocalFireAuth auth(db.connection(), {outbox(), {}});
+        LocalFireAuth auth(db.connection(), { outbox(), {} });
         try {
             return bool(await(auth.signInWithEmailAndPasswordAbstract(address, password)));
         } catch (const AuthError &) {
@@ -166,7 +163,7 @@ public:
 
     [[nodiscard]] Outcome reset(const QString &withCode, const QByteArray &input) const
     {
-        return runTool({"reset-password", address, withCode, "--store", store}, input);
+        return runTool({ "reset-password", address, withCode, "--store", store }, input);
     }
 
     QTemporaryDir dir;
@@ -195,21 +192,21 @@ private slots:
         QTest::addColumn<QString>("outStarts");
         QTest::addColumn<QString>("errSays");
 
-        for (const char *command : {"validate", "import", "stats", "reset-password"})
-            QTest::addRow("%s --help", command) << QStringList{command, "--help"} << 0
-                                               << QStringLiteral("Usage: hookwarden-catalogue %1 [options]").arg(command)
-                                               << QString();
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: hookwarden-catalogue COMMAND" << QString();
-        QTest::newRow("help import") << QStringList{"help", "import"} << 0 << "Usage: hookwarden-catalogue import"
+        for (const char *command : { "validate", "import", "stats", "reset-password" })
+            QTest::addRow("%s --help", command)
+                << QStringList { command, "--help" } << 0
+                << QStringLiteral("Usage: hookwarden-catalogue %1 [options]").arg(command) << QString();
+        QTest::newRow("--help") << QStringList { "--help" } << 0 << "Usage: hookwarden-catalogue COMMAND" << QString();
+        QTest::newRow("help import") << QStringList { "help", "import" } << 0 << "Usage: hookwarden-catalogue import"
                                      << QString();
-        QTest::newRow("no command") << QStringList{} << 2 << QString() << "reset-password EMAIL CODE";
-        QTest::newRow("unknown command") << QStringList{"publish"} << 2 << QString() << "Unknown command \"publish\"";
-        QTest::newRow("no path") << QStringList{"validate"} << 2 << QString() << "Expected 1 argument(s), found 0";
-        QTest::newRow("two paths") << QStringList{"stats", "a", "b"} << 2 << QString() << "found 2";
-        QTest::newRow("password as an argument")
-            << QStringList{"reset-password", "alex@example.com", "CODE", "Secret-Pass-1"} << 2 << QString()
-            << "Expected 2 argument(s), found 3";
-        QTest::newRow("unknown option") << QStringList{"import", "--dryrun", "x"} << 2 << QString() << "dryrun";
+        QTest::newRow("no command") << QStringList {} << 2 << QString() << "reset-password EMAIL CODE";
+        QTest::newRow("unknown command") << QStringList { "publish" } << 2 << QString()
+                                         << "Unknown command \"publish\"";
+        QTest::newRow("no path") << QStringList { "validate" } << 2 << QString() << "Expected 1 argument(s), found 0";
+        QTest::newRow("two paths") << QStringList { "stats", "a", "b" } << 2 << QString() << "found 2";
+        QTest::newRow("password as an argument") << QStringList { "reset-password", "alex@example.com", "CODE",
+            "Secret-Pass-1" } << 2 << QString() << "Expected 2 argument(s), found 3";
+        QTest::newRow("unknown option") << QStringList { "import", "--dryrun", "x" } << 2 << QString() << "dryrun";
     }
 
     void everyCommandHasHelpAndRefusesABadCommandLine()
@@ -229,13 +226,13 @@ private slots:
 
     void validatePassesOnTheBundledCatalogue()
     {
-        const Outcome o = runExecutable({"validate", bundled});
+        const Outcome o = runExecutable({ "validate", bundled });
         QVERIFY2(o.status == 0, qPrintable(o.err));
         QVERIFY2(o.out.contains(": valid catalogue version 1: 186 e-mails in 10 languages"), qPrintable(o.out));
 
         CatalogueFolder fixture;
         writeValid(fixture);
-        const Outcome small = runTool({"validate", fixture.path()});
+        const Outcome small = runTool({ "validate", fixture.path() });
         QVERIFY2(small.status == 0, qPrintable(small.err));
     }
 
@@ -249,67 +246,91 @@ private slots:
         const DocMap en1 = email("en-1", "en");
         const DocMap en2 = email("en-2", "en", false);
 
-        QTest::newRow("wrong kind")
-            << Break([](const CatalogueFolder &f) { f.writeKind("emails/en.json", "phishingTypes", {}); })
-            << "emails/en.json" << "$.kind" << "must name what the folder holds, found \"phishingTypes\"";
-        QTest::newRow("unknown zone") << writeEnglish({with(en1, "problemZones", DocList{"Subject", "Subjet"}), en2})
-                                      << "emails/en.json" << "$.documents[0].problemZones[1]"
+        QTest::newRow("wrong kind") << Break([](const CatalogueFolder &f) {
+            f.writeKind("emails/en.json", "phishingTypes", {});
+        }) << "emails/en.json"
+                                    << "$.kind"
+                                    << "must name what the folder holds, found \"phishingTypes\"";
+        QTest::newRow("unknown zone") << writeEnglish({ with(en1, "problemZones", DocList { "Subject", "Subjet" }),
+            en2 }) << "emails/en.json"
+                                      << "$.documents[0].problemZones[1]"
                                       << "\"Subjet\" is not one of the eight problem zones";
-        QTest::newRow("unknown reason") << writeEnglish({en1, with(en2, "reasons", DocList{"reason-gone"})})
-                                        << "emails/en.json" << "$.documents[1].reasons[0]"
+        QTest::newRow("unknown reason") << writeEnglish({ en1, with(en2, "reasons", DocList { "reason-gone" }) })
+                                        << "emails/en.json"
+                                        << "$.documents[1].reasons[0]"
                                         << "\"reason-gone\" is not a phishing reason of the knowledge base";
-        QTest::newRow("unknown type") << writeEnglish({with(en1, "phishingTypes", DocList{"type-banking-scams", "type-x"}), en2})
-                                      << "emails/en.json" << "$.documents[0].phishingTypes[1]"
+        QTest::newRow("unknown type") << writeEnglish(
+            { with(en1, "phishingTypes", DocList { "type-banking-scams", "type-x" }), en2 })
+                                      << "emails/en.json"
+                                      << "$.documents[0].phishingTypes[1]"
                                       << "\"type-x\" is not a phishing type of the knowledge base";
-        QTest::newRow("duplicate id across files")
-            << Break([](const CatalogueFolder &f) {
-                   f.writeKind("emails/fr.json", "emails", {email("fr-1", "fr"), with(email("x", "fr"), "emailId", "en-2")});
-               })
-            << "emails/fr.json" << "$.documents[1]" << "\"en-2\" is already used in emails/en.json";
-        QTest::newRow("missing lastUpdated") << writeEnglish({en1, without(en2, "lastUpdated")}) << "emails/en.json"
-                                             << "$.documents[1].lastUpdated" << "is missing";
-        QTest::newRow("missing isVerified") << writeEnglish({without(en1, "isVerified"), en2}) << "emails/en.json"
-                                            << "$.documents[0].isVerified" << "is missing";
-        QTest::newRow("lastUpdated not a date") << writeEnglish({with(en1, "lastUpdated", "last week"), en2})
-                                                << "emails/en.json" << "$.documents[0].lastUpdated" << "ISO-8601";
+        QTest::newRow("duplicate id across files") << Break([](const CatalogueFolder &f) {
+            f.writeKind("emails/fr.json", "emails", { email("fr-1", "fr"), with(email("x", "fr"), "emailId", "en-2") });
+        }) << "emails/fr.json"
+                                                   << "$.documents[1]"
+                                                   << "\"en-2\" is already used in emails/en.json";
+        QTest::newRow("missing lastUpdated") << writeEnglish({ en1, without(en2, "lastUpdated") }) << "emails/en.json"
+                                             << "$.documents[1].lastUpdated"
+                                             << "is missing";
+        QTest::newRow("missing isVerified") << writeEnglish({ without(en1, "isVerified"), en2 }) << "emails/en.json"
+                                            << "$.documents[0].isVerified"
+                                            << "is missing";
+        QTest::newRow("lastUpdated not a date")
+            << writeEnglish({ with(en1, "lastUpdated", "last week"), en2 }) << "emails/en.json"
+            << "$.documents[0].lastUpdated"
+            << "ISO-8601";
         QTest::newRow("bad language")
-            << Break([](const CatalogueFolder &f) { f.writeKind("emails/xx.json", "emails", {email("xx-1", "xx")}); })
-            << "emails/xx.json" << "$.documents[0].language"
+            << Break([](const CatalogueFolder &f) { f.writeKind("emails/xx.json", "emails", { email("xx-1", "xx") }); })
+            << "emails/xx.json"
+            << "$.documents[0].language"
             << "\"xx\" is not one of the game's languages (en, fr, vi, es, de, ro, pt, it, ja, nl)";
-        QTest::newRow("e-mail in another file's language") << writeEnglish({en1, email("de-1", "de")}) << "emails/en.json"
-                                                           << "$.documents[1].language"
-                                                           << "is not in the file's language \"en\"";
-        QTest::newRow("value of the wrong kind") << writeEnglish({with(en1, "subject", 7), en2}) << "emails/en.json"
-                                                 << "$.documents[0].subject" << "must be text";
-        QTest::newRow("document not an object") << writeEnglish({en1, "en-2"}) << "emails/en.json" << "$.documents[1]"
+        QTest::newRow("e-mail in another file's language")
+            << writeEnglish({ en1, email("de-1", "de") }) << "emails/en.json"
+            << "$.documents[1].language"
+            << "is not in the file's language \"en\"";
+        QTest::newRow("value of the wrong kind") << writeEnglish({ with(en1, "subject", 7), en2 }) << "emails/en.json"
+                                                 << "$.documents[0].subject"
+                                                 << "must be text";
+        QTest::newRow("document not an object") << writeEnglish({ en1, "en-2" }) << "emails/en.json"
+                                                << "$.documents[1]"
                                                 << "must be an object";
-        QTest::newRow("not JSON")
-            << Break([](const CatalogueFolder &f) { f.writeRaw("emails/fr.json", "{\"kind\": \"emails\","); })
-            << "emails/fr.json" << "$" << "JSON";
+        QTest::newRow("not JSON") << Break([](const CatalogueFolder &f) {
+            f.writeRaw("emails/fr.json", "{\"kind\": \"emails\",");
+        }) << "emails/fr.json"
+                                  << "$"
+                                  << "JSON";
         QTest::newRow("manifest without version")
             << Break([](const CatalogueFolder &f) { f.writeRaw("manifest.json", R"({"kind": "catalogue"})"); })
-            << "manifest.json" << "$.version" << "must be a whole number";
-        QTest::newRow("name not a translation key")
-            << Break([](const CatalogueFolder &f) { writeChangedReasons(f, [](DocMap &r) { r.insert("name", "Odd subject"); }); })
-            << "knowledge_base/phishing_reasons.json" << "$.documents[0].name"
-            << "\"Odd subject\" is not a translation key of the game";
-        QTest::newRow("description not a translation key")
-            << Break([](const CatalogueFolder &f) {
-                   writeChangedReasons(f, [](DocMap &r) { r.insert("description", "Typed in by hand"); });
-               })
-            << "knowledge_base/phishing_reasons.json" << "$.documents[0].description" << "is not a translation key";
-        QTest::newRow("scope not a zone")
-            << Break([](const CatalogueFolder &f) { writeChangedReasons(f, [](DocMap &r) { r.insert("scope", "Header"); }); })
-            << "knowledge_base/phishing_reasons.json" << "$.documents[0].scope"
-            << "\"Header\" is not one of the eight problem zones";
+            << "manifest.json"
+            << "$.version"
+            << "must be a whole number";
+        QTest::newRow("name not a translation key") << Break([](const CatalogueFolder &f) {
+            writeChangedReasons(f, [](DocMap &r) { r.insert("name", "Odd subject"); });
+        }) << "knowledge_base/phishing_reasons.json"
+                                                    << "$.documents[0].name"
+                                                    << "\"Odd subject\" is not a translation key of the game";
+        QTest::newRow("description not a translation key") << Break([](const CatalogueFolder &f) {
+            writeChangedReasons(f, [](DocMap &r) { r.insert("description", "Typed in by hand"); });
+        }) << "knowledge_base/phishing_reasons.json"
+                                                           << "$.documents[0].description"
+                                                           << "is not a translation key";
+        QTest::newRow("scope not a zone") << Break([](const CatalogueFolder &f) {
+            writeChangedReasons(f, [](DocMap &r) { r.insert("scope", "Header"); });
+        }) << "knowledge_base/phishing_reasons.json"
+                                          << "$.documents[0].scope"
+                                          << "\"Header\" is not one of the eight problem zones";
         QTest::newRow("reason without scope")
             << Break([](const CatalogueFolder &f) { writeChangedReasons(f, [](DocMap &r) { r.remove(u"scope"); }); })
-            << "knowledge_base/phishing_reasons.json" << "$.documents[0].scope" << "is missing";
+            << "knowledge_base/phishing_reasons.json"
+            << "$.documents[0].scope"
+            << "is missing";
         // The e-mails' references to the reasons are not checked against a knowledge base
         // that could not be read: every one would fail for that one cause.
         QTest::newRow("knowledge base unreadable")
             << Break([](const CatalogueFolder &f) { f.writeRaw("knowledge_base/phishing_reasons.json", "{oops"); })
-            << "knowledge_base/phishing_reasons.json" << "$" << "JSON";
+            << "knowledge_base/phishing_reasons.json"
+            << "$"
+            << "JSON";
     }
 
     void validateNamesTheFileThePathAndTheProblem()
@@ -322,12 +343,13 @@ private slots:
         CatalogueFolder folder;
         writeValid(folder);
         breakIt(folder);
-        const Outcome o = runTool({"validate", folder.path()});
+        const Outcome o = runTool({ "validate", folder.path() });
         QCOMPARE(o.status, 1);
         QVERIFY(!o.out.contains("valid"));
         // One problem, in its file, and none of its consequences in other files.
-        const QStringList inFiles = o.err.split(u'\n', Qt::SkipEmptyParts)
-                                        .filter(QRegularExpression("^" + QRegularExpression::escape(folder.path()) + "/.*\\.json: "));
+        const QStringList inFiles
+            = o.err.split(u'\n', Qt::SkipEmptyParts)
+                  .filter(QRegularExpression("^" + QRegularExpression::escape(folder.path()) + "/.*\\.json: "));
         const QString located = folder.path() + u'/' + file + ": " + jsonPath + ": ";
         QVERIFY2(inFiles.size() == 1 && inFiles[0].startsWith(located) && inFiles[0].contains(says), qPrintable(o.err));
         QVERIFY2(o.err.trimmed().endsWith("; not valid."), qPrintable(o.err));
@@ -344,11 +366,12 @@ private slots:
         // Alone, a knowledge-base file has no e-mails beside it; that is not its fault.
         QTest::newRow("bundled phishing types") << none << bundled + "/knowledge_base/phishing_types.json" << QString();
         QTest::newRow("e-mails with an unknown reason")
-            << writeEnglish({with(email("en-1", "en"), "reasons", DocList{"reason-gone"})}) << "emails/en.json"
+            << writeEnglish({ with(email("en-1", "en"), "reasons", DocList { "reason-gone" }) }) << "emails/en.json"
             << "$.documents[0].reasons[0]: \"reason-gone\" is not a phishing reason";
         QTest::newRow("e-mails in a file named after no language")
-            << Break([](const CatalogueFolder &f) { f.writeKind("english.json", "emails", {email("en-1", "en")}); })
-            << "english.json" << "$.documents[0].language: \"en-1\" is not in the file's language \"english\"";
+            << Break([](const CatalogueFolder &f) { f.writeKind("english.json", "emails", { email("en-1", "en") }); })
+            << "english.json"
+            << "$.documents[0].language: \"en-1\" is not in the file's language \"english\"";
     }
 
     void validateChecksOneFileWithTheBuiltInCatalogue()
@@ -360,7 +383,7 @@ private slots:
         CatalogueFolder folder;
         writeIt(folder);
         const QString path = QDir(folder.path()).filePath(file);
-        const Outcome o = runTool({"validate", path});
+        const Outcome o = runTool({ "validate", path });
         if (problem.isEmpty()) {
             QVERIFY2(o.status == 0, qPrintable(o.err));
             QCOMPARE(o.out.trimmed(), path + ": valid.");
@@ -373,19 +396,19 @@ private slots:
 
     void validateReportsAMissingPath()
     {
-        const Outcome o = runTool({"validate", "/no/such/catalogue"});
+        const Outcome o = runTool({ "validate", "/no/such/catalogue" });
         QCOMPARE(o.status, 1);
         QCOMPARE(o.err.trimmed(), QStringLiteral("/no/such/catalogue: no such file or folder"));
     }
 
     void statsOnTheBundledCatalogueMeetTheCounts()
     {
-        const Outcome o = runExecutable({"stats", bundled});
+        const Outcome o = runExecutable({ "stats", bundled });
         QVERIFY2(o.status == 0, qPrintable(o.err));
 
         // "en  English   42   26   16   61.9 %"
-        static const QRegularExpression languageRow(R"(^([a-z]{2})  \w+ +(\d+) +(\d+) +(\d+) +([\d.]+) %$)",
-                                                    QRegularExpression::MultilineOption);
+        static const QRegularExpression languageRow(
+            R"(^([a-z]{2})  \w+ +(\d+) +(\d+) +(\d+) +([\d.]+) %$)", QRegularExpression::MultilineOption);
         QMap<QString, int> emails;
         for (auto it = languageRow.globalMatch(o.out); it.hasNext();) {
             const auto m = it.next();
@@ -397,8 +420,8 @@ private slots:
         for (const QString &language : emails.keys())
             QVERIFY2(emails.value(language) >= 15, qPrintable(language));
 
-        const auto total = QRegularExpression(R"(^All languages +(\d+) +(\d+) +(\d+) +([\d.]+) %$)",
-                                              QRegularExpression::MultilineOption)
+        const auto total = QRegularExpression(
+            R"(^All languages +(\d+) +(\d+) +(\d+) +([\d.]+) %$)", QRegularExpression::MultilineOption)
                                .match(o.out);
         QVERIFY2(total.hasMatch(), qPrintable(o.out));
         QVERIFY(total.captured(4).toDouble() >= 55.0 && total.captured(4).toDouble() <= 65.0);
@@ -414,8 +437,9 @@ private slots:
         CatalogueFolder folder;
         writeValid(folder);
         // Listing a zone twice does not make it count twice.
-        folder.writeKind("emails/fr.json", "emails", {with(email("fr-1", "fr"), "problemZones", DocList{"Subject", "Subject"})});
-        const Outcome o = runTool({"stats", folder.path()});
+        folder.writeKind("emails/fr.json", "emails",
+            { with(email("fr-1", "fr"), "problemZones", DocList { "Subject", "Subject" }) });
+        const Outcome o = runTool({ "stats", folder.path() });
         QVERIFY2(o.status == 0, qPrintable(o.err));
         const QStringList lines = o.out.split(u'\n');
         auto line = [&](const QString &start) {
@@ -426,8 +450,10 @@ private slots:
         QCOMPARE(line("fr  French"), QStringLiteral("fr French 1 1 0 100.0 %"));
         QCOMPARE(line("de  German"), QStringLiteral("de German 0 0 0 -"));
         QCOMPARE(line("All languages"), QStringLiteral("All languages 3 2 1 66.7 %"));
-        QCOMPARE(line("  type-banking-scams"), QStringLiteral("type-banking-scams 1 English e-mail, 2 in all (too few)"));
-        QCOMPARE(line("Phishing types:"), QStringLiteral("Phishing types: 0 of 13 shown by at least 2 English e-mails"));
+        QCOMPARE(
+            line("  type-banking-scams"), QStringLiteral("type-banking-scams 1 English e-mail, 2 in all (too few)"));
+        QCOMPARE(
+            line("Phishing types:"), QStringLiteral("Phishing types: 0 of 13 shown by at least 2 English e-mails"));
         QCOMPARE(line("Phishing reasons:"), QStringLiteral("Phishing reasons: 1 of 37 used"));
         QCOMPARE(line("  Subject"), QStringLiteral("Subject 2 e-mails"));
         QCOMPARE(line("Problem zones:"), QStringLiteral("Problem zones: 1 of 8 used"));
@@ -438,7 +464,7 @@ private slots:
         CatalogueFolder folder;
         writeValid(folder);
         folder.writeRaw("emails/fr.json", "{oops");
-        const Outcome o = runTool({"stats", folder.path()});
+        const Outcome o = runTool({ "stats", folder.path() });
         QCOMPARE(o.status, 1);
         QVERIFY(o.out.contains("All languages"));
         QVERIFY2(o.err.contains("these counts leave out what could not be read"), qPrintable(o.err));
@@ -458,7 +484,7 @@ private slots:
         }
         const QString before = snapshot(store);
 
-        const Outcome dry = runTool({"import", folder.path(), "--dry-run", "--store", store});
+        const Outcome dry = runTool({ "import", folder.path(), "--dry-run", "--store", store });
         QVERIFY2(dry.status == 0, qPrintable(dry.err));
         QVERIFY2(dry.out.contains("Nothing was written."), qPrintable(dry.out));
         QVERIFY(dry.out.contains("E-mails: 3 to add, 0 to change, 1 to remove, 0 unchanged"));
@@ -467,10 +493,10 @@ private slots:
         QVERIFY(dry.out.contains("Phishing types: 13 to add"));
         QCOMPARE(snapshot(store), before);
 
-        const Outcome real = runTool({"import", folder.path(), "--store", store});
+        const Outcome real = runTool({ "import", folder.path(), "--store", store });
         QVERIFY2(real.status == 0, qPrintable(real.err));
         QVERIFY2(real.out.contains("Imported catalogue version 1 into " + store + ", which held no catalogue."),
-                 qPrintable(real.out));
+            qPrintable(real.out));
         QVERIFY(real.out.contains("  removed: old-1\n"));
         {
             LocalFirestoreDB db(store);
@@ -483,23 +509,23 @@ private slots:
 
         // The same version again: nothing to do, and said so.
         const QString imported = snapshot(store);
-        const Outcome again = runTool({"import", folder.path(), "--store", store});
+        const Outcome again = runTool({ "import", folder.path(), "--store", store });
         QCOMPARE(again.status, 0);
         QVERIFY2(again.out.contains("already holds catalogue version 1") && again.out.contains("--force"),
-                 qPrintable(again.out));
+            qPrintable(again.out));
         QCOMPARE(snapshot(store), imported);
     }
 
     void importRefusesAndChangesNothing_data()
     {
         QTest::addColumn<Break>("breakIt");
-        QTest::addColumn<QString>("path");   // relative to the catalogue folder
+        QTest::addColumn<QString>("path"); // relative to the catalogue folder
         QTest::addColumn<bool>("storeIsText"); // the store file is a text file, not a store
         QTest::addColumn<QString>("says");
 
         const Break none = [](const CatalogueFolder &) {};
         QTest::newRow("invalid catalogue")
-            << writeEnglish({with(email("en-1", "en"), "problemZones", DocList{"Subjet"})}) << QString() << false
+            << writeEnglish({ with(email("en-1", "en"), "problemZones", DocList { "Subjet" }) }) << QString() << false
             << "$.documents[0].problemZones[0]: \"Subjet\" is not one of the eight problem zones";
         QTest::newRow("one file, not a catalogue") << none << "emails/en.json" << false << "not a catalogue folder";
         QTest::newRow("store file that is no store") << none << QString() << true << "it was left as it is";
@@ -527,14 +553,14 @@ private slots:
         }
         const QByteArray before = bytesOf(store);
 
-        const Outcome o = runTool({"import", QDir(folder.path()).filePath(path), "--store", store});
+        const Outcome o = runTool({ "import", QDir(folder.path()).filePath(path), "--store", store });
         QCOMPARE(o.status, 1);
         QVERIFY2(o.err.contains(says), qPrintable(o.err));
         QVERIFY2(o.err.contains("Nothing was imported."), qPrintable(o.err));
         QCOMPARE(bytesOf(store), before);
         // Nothing was set aside or made beside it either.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QRegularExpression("^store\\.sqlite(\\.unusable.*)?$")),
-                 QStringList{"store.sqlite"});
+            QStringList { "store.sqlite" });
     }
 
     void withoutAStoreNothingIsMade()
@@ -544,16 +570,17 @@ private slots:
         QTemporaryDir dir;
         const QString store = dir.filePath("store.sqlite");
 
-        const Outcome dry = runTool({"import", folder.path(), "--dry-run", "--store", store});
+        const Outcome dry = runTool({ "import", folder.path(), "--dry-run", "--store", store });
         QVERIFY2(dry.status == 0, qPrintable(dry.err));
         QVERIFY(dry.out.contains("There is no store at " + store + " yet; an import would make one."));
         QVERIFY(dry.out.contains("  to add: en-1, en-2, fr-1\n"));
 
-        const Outcome reset = runTool({"reset-password", "alex@example.com", "CODE", "--store", store}, "Another-Pass-9\n");
+        const Outcome reset
+            = runTool({ "reset-password", "alex@example.com", "CODE", "--store", store }, "Another-Pass-9\n");
         QCOMPARE(reset.status, 1);
         QVERIFY(reset.err.contains("There is no store at " + store));
 
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {});
     }
 
     void progressShowsOnATerminalOnly_data()
@@ -569,7 +596,7 @@ private slots:
         CatalogueFolder folder;
         writeValid(folder);
         QTemporaryDir dir;
-        const Outcome o = runTool({"import", folder.path(), "--store", dir.filePath("store.sqlite")}, {}, terminal);
+        const Outcome o = runTool({ "import", folder.path(), "--store", dir.filePath("store.sqlite") }, {}, terminal);
         QVERIFY2(o.status == 0, qPrintable(o.err));
         if (terminal) {
             QVERIFY2(o.err.contains("\rImporting [##############################] 100 %"), qPrintable(o.err));
@@ -631,8 +658,8 @@ private slots:
     void resetPasswordReadsStandardInputOfTheExecutable()
     {
         const AccountFixture account;
-        const Outcome o = runExecutable({"reset-password", account.address, account.code, "--store", account.store},
-                                        newPassword.toUtf8() + '\n');
+        const Outcome o = runExecutable(
+            { "reset-password", account.address, account.code, "--store", account.store }, newPassword.toUtf8() + '\n');
         QVERIFY2(o.status == 0, qPrintable(o.err));
         QVERIFY(!o.out.contains(newPassword) && !o.err.contains(newPassword));
         QVERIFY(account.signsInWith(newPassword));

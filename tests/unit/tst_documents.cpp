@@ -30,11 +30,16 @@ using Reader = std::function<void(const DocMap &)>;
 
 Reader readerFor(const QString &kind)
 {
-    if (kind == u"email") return [](const DocMap &m) { (void)EmailModel::fromMap(m); };
-    if (kind == u"answer") return [](const DocMap &m) { (void)AnswerModel::fromMap(m); };
-    if (kind == u"user") return [](const DocMap &m) { (void)UserModel::fromMap(m); };
-    if (kind == u"type") return [](const DocMap &m) { (void)PhishingType::fromMap(m); };
-    if (kind == u"reason") return [](const DocMap &m) { (void)PhishingReason::fromMap(m); };
+    if (kind == u"email")
+        return [](const DocMap &m) { (void)EmailModel::fromMap(m); };
+    if (kind == u"answer")
+        return [](const DocMap &m) { (void)AnswerModel::fromMap(m); };
+    if (kind == u"user")
+        return [](const DocMap &m) { (void)UserModel::fromMap(m); };
+    if (kind == u"type")
+        return [](const DocMap &m) { (void)PhishingType::fromMap(m); };
+    if (kind == u"reason")
+        return [](const DocMap &m) { (void)PhishingReason::fromMap(m); };
     return {};
 }
 
@@ -51,18 +56,29 @@ private slots:
 
         QTest::newRow("email isVerified not boolean") << "email" << J("{'isVerified':'yes'}") << "isVerified";
         QTest::newRow("email clientId not text") << "email" << J("{'clientId':5}") << "clientId";
-        QTest::newRow("email zone list holds a number") << "email" << J("{'problemZones':['Subject',3]}") << "problemZones";
+        QTest::newRow("email zone list holds a number")
+            << "email" << J("{'problemZones':['Subject',3]}") << "problemZones";
         QTest::newRow("email subject is a list") << "email" << J("{'subject':['a']}") << "subject";
         QTest::newRow("email sender not a map") << "email" << J("{'from':['a@example.com']}") << "from";
-        QTest::newRow("attachment contentType not text") << "email" << J("{'attachments':[{'name':'a.pdf','contentType':1}]}") << "contentType";
-        QTest::newRow("answer score is whole") << "answer" << J("{'score':100,'answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}") << "score";
+        QTest::newRow("attachment contentType not text")
+            << "email" << J("{'attachments':[{'name':'a.pdf','contentType':1}]}") << "contentType";
+        QTest::newRow("answer score is whole")
+            << "answer" << J("{'score':100,'answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}")
+            << "score";
         QTest::newRow("answer without answer map") << "answer" << J("{'score':100.0}") << "answer";
-        QTest::newRow("answer map lacks types") << "answer" << J("{'answer':{'problemZones':[],'phishingReasons':[]}}") << "phishingTypes";
-        QTest::newRow("answer level is floating") << "answer" << J("{'level':1.0,'answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}") << "level";
-        QTest::newRow("answer timestamp unparsable") << "answer" << J("{'timestamp':'yesterday','answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}") << "timestamp";
+        QTest::newRow("answer map lacks types")
+            << "answer" << J("{'answer':{'problemZones':[],'phishingReasons':[]}}") << "phishingTypes";
+        QTest::newRow("answer level is floating")
+            << "answer" << J("{'level':1.0,'answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}")
+            << "level";
+        QTest::newRow("answer timestamp unparsable")
+            << "answer"
+            << J("{'timestamp':'yesterday','answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}")
+            << "timestamp";
         QTest::newRow("user level is floating") << "user" << J("{'level':2.0}") << "level";
         QTest::newRow("user score is text") << "user" << J("{'score':'80'}") << "score";
-        QTest::newRow("user level score list holds text") << "user" << J("{'allLevelScores':[80,'90']}") << "allLevelScores";
+        QTest::newRow("user level score list holds text")
+            << "user" << J("{'allLevelScores':[80,'90']}") << "allLevelScores";
         QTest::newRow("user custom profile lacks email") << "user" << J("{'customProfile':{'name':'Sam'}}") << "email";
         QTest::newRow("user sharing flag is text") << "user" << J("{'communitySharing':'true'}") << "communitySharing";
         QTest::newRow("type without references") << "type" << J("{'phishingTypeId':'t1','name':'n'}") << "references";
@@ -90,9 +106,10 @@ private slots:
         QVERIFY(!bare.isPhishing());
         QVERIFY(!bare.subject && !bare.attachments && bare.from.empty());
 
-        const EmailModel e = EmailModel::fromMap(doc(J("{'emailId':'e1','isVerified':true,'clientId':'c',"
-            "'problemZones':['Body'],'from':[{'name':'Ann'},{'email':'b@example.com'},{}],"
-            "'attachments':[{'name':'x.pdf','contentType':'application/pdf'}]}")));
+        const EmailModel e
+            = EmailModel::fromMap(doc(J("{'emailId':'e1','isVerified':true,'clientId':'c',"
+                                        "'problemZones':['Body'],'from':[{'name':'Ann'},{'email':'b@example.com'},{}],"
+                                        "'attachments':[{'name':'x.pdf','contentType':'application/pdf'}]}")));
         QVERIFY(e.isPhishing());
         QCOMPARE(e.attachments->size(), size_t(1));
         QCOMPARE(e.from.at(0).text(), QStringLiteral("Ann ()"));
@@ -102,17 +119,18 @@ private slots:
 
     void numbersKeepTheirKind()
     {
-        const auto answerJson = J("{'score':100.0,'answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}");
+        const auto answerJson
+            = J("{'score':100.0,'answer':{'problemZones':[],'phishingReasons':[],'phishingTypes':[]}}");
         QCOMPARE(AnswerModel::fromMap(doc(answerJson)).score, 100.0);
 
         const UserModel u = UserModel::fromMap(doc(J("{'score':100,'allLevelScores':[80,92.5]}")));
         QCOMPARE(u.score, 100.0);
-        QCOMPARE(u.allLevelScores, (std::vector<double>{80.0, 92.5}));
+        QCOMPARE(u.allLevelScores, (std::vector<double> { 80.0, 92.5 }));
 
         // Writers write floating-point fields as floating point even when whole.
         UserModel w;
         w.score = 100;
-        w.allLevelScores = {80};
+        w.allLevelScores = { 80 };
         const DocMap written = w.toMap();
         QVERIFY(written.find(u"score")->isDouble());
         QVERIFY(written.find(u"allLevelScores")->toList().at(0).isDouble());
@@ -137,19 +155,18 @@ private slots:
         QTest::addColumn<QStringList>("actual");
 
         UserModel u;
-        QTest::newRow("user") << QStringList{"uid", "email", "name", "organisation", "theme", "language", "frequency",
-                                             "allLevelScores", "score", "level", "communitySharing",
-                                             "organisationSharing", "tolvexSharing", "playerProfile",
-                                             "customProfile", "lastAnsweringTime"}
+        QTest::newRow("user") << QStringList { "uid", "email", "name", "organisation", "theme", "language", "frequency",
+            "allLevelScores", "score", "level", "communitySharing", "organisationSharing", "tolvexSharing",
+            "playerProfile", "customProfile", "lastAnsweringTime" }
                               << u.toMap().keys();
         AnswerModel a;
-        QTest::newRow("answer") << QStringList{"answerId", "emailId", "userId", "score", "level", "duration", "answer",
-                                               "timestamp"}
+        QTest::newRow("answer") << QStringList { "answerId", "emailId", "userId", "score", "level", "duration",
+            "answer", "timestamp" }
                                 << a.toMap().keys();
-        QTest::newRow("answer content") << QStringList{"isPhishingEmail", "problemZones", "phishingReasons", "phishingTypes"}
-                                        << a.answer.toMap().keys();
-        QTest::newRow("custom profile") << QStringList{"name", "email"} << CustomProfile{"n", "e"}.toMap().keys();
-        QTest::newRow("feedback") << QStringList{"feedbackId", "content", "createdDate"}
+        QTest::newRow("answer content") << QStringList { "isPhishingEmail", "problemZones", "phishingReasons",
+            "phishingTypes" } << a.answer.toMap().keys();
+        QTest::newRow("custom profile") << QStringList { "name", "email" } << CustomProfile { "n", "e" }.toMap().keys();
+        QTest::newRow("feedback") << QStringList { "feedbackId", "content", "createdDate" }
                                   << feedbackRecord("id", "hello", DocDateTime::now()).keys();
     }
 
@@ -164,7 +181,7 @@ private slots:
     {
         UserModel u;
         u.uid = "u1";
-        u.allLevelScores = {100.0, 33.33};
+        u.allLevelScores = { 100.0, 33.33 };
         u.score = 66.67;
         u.level = 2;
         const DocMap written = u.toMap();
@@ -179,8 +196,8 @@ private slots:
         a.score = 100.0;
         a.level = 3;
         a.duration = 42;
-        a.answer = Answer{true, {"Body", "Body"}, {"r1"}, {"t1"}};
-        a.timestamp = DocDateTime{QDateTime(QDate(2026, 3, 29), QTime(2, 30, 0, 5), Qt::LocalTime), 7};
+        a.answer = Answer { true, { "Body", "Body" }, { "r1" }, { "t1" } };
+        a.timestamp = DocDateTime { QDateTime(QDate(2026, 3, 29), QTime(2, 30, 0, 5), Qt::LocalTime), 7 };
         const AnswerModel aBack = AnswerModel::fromMap(docjson::parse(docjson::serialize(DocValue(a.toMap()))).toMap());
         QCOMPARE(aBack, a);
     }
@@ -190,18 +207,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written"); // "" when the text cannot be read
 
-        QTest::newRow("local with milliseconds") << "2024-03-05T07:08:09.123" << "2024-03-05T07:08:09.123";
-        QTest::newRow("microseconds kept") << "2024-03-05T07:08:09.123456" << "2024-03-05T07:08:09.123456";
-        QTest::newRow("zero microseconds dropped") << "2024-03-05T07:08:09.120000" << "2024-03-05T07:08:09.120";
-        QTest::newRow("nanoseconds cut") << "2024-03-05T07:08:09.1234567" << "2024-03-05T07:08:09.123456";
-        QTest::newRow("date only") << "2024-03-05" << "2024-03-05T00:00:00.000";
-        QTest::newRow("blank separator, no seconds") << "2024-03-05 07:08" << "2024-03-05T07:08:00.000";
-        QTest::newRow("basic form UTC") << "20240305T070809Z" << "2024-03-05T07:08:09.000Z";
-        QTest::newRow("offset becomes UTC") << "2024-03-05T07:08:09+02:00" << "2024-03-05T05:08:09.000Z";
-        QTest::newRow("comma fraction") << "2024-03-05T07:08:09,5Z" << "2024-03-05T07:08:09.500Z";
-        QTest::newRow("month 13") << "2024-13-05" << "";
-        QTest::newRow("not a date") << "soon" << "";
-        QTest::newRow("hour 25") << "2024-03-05T25:00" << "";
+        QTest::newRow("local with milliseconds") << "2024-03-05T07:08:09.123"
+                                                 << "2024-03-05T07:08:09.123";
+        QTest::newRow("microseconds kept") << "2024-03-05T07:08:09.123456"
+                                           << "2024-03-05T07:08:09.123456";
+        QTest::newRow("zero microseconds dropped") << "2024-03-05T07:08:09.120000"
+                                                   << "2024-03-05T07:08:09.120";
+        QTest::newRow("nanoseconds cut") << "2024-03-05T07:08:09.1234567"
+                                         << "2024-03-05T07:08:09.123456";
+        QTest::newRow("date only") << "2024-03-05"
+                                   << "2024-03-05T00:00:00.000";
+        QTest::newRow("blank separator, no seconds") << "2024-03-05 07:08"
+                                                     << "2024-03-05T07:08:00.000";
+        QTest::newRow("basic form UTC") << "20240305T070809Z"
+                                        << "2024-03-05T07:08:09.000Z";
+        QTest::newRow("offset becomes UTC") << "2024-03-05T07:08:09+02:00"
+                                            << "2024-03-05T05:08:09.000Z";
+        QTest::newRow("comma fraction") << "2024-03-05T07:08:09,5Z"
+                                        << "2024-03-05T07:08:09.500Z";
+        QTest::newRow("month 13") << "2024-13-05"
+                                  << "";
+        QTest::newRow("not a date") << "soon"
+                                    << "";
+        QTest::newRow("hour 25") << "2024-03-05T25:00"
+                                 << "";
     }
 
     void dateTimeText()
@@ -236,9 +265,13 @@ private slots:
         QTest::newRow("whole") << QByteArray("100") << int(DocValue::Kind::Int) << QByteArray("100");
         QTest::newRow("floating whole") << QByteArray("100.0") << int(DocValue::Kind::Double) << QByteArray("100.0");
         QTest::newRow("exponent") << QByteArray("1e2") << int(DocValue::Kind::Double) << QByteArray("100.0");
-        QTest::newRow("beyond 64 bits") << QByteArray("123456789012345678901") << int(DocValue::Kind::Double) << QByteArray("123456789012345683968.0");
-        QTest::newRow("escapes and surrogates") << QByteArray("\"a\\\"\\\\\\n\\u00e9\\ud83d\\ude00\"") << int(DocValue::Kind::Text) << QByteArray("\"a\\\"\\\\\\n\xc3\xa9\xf0\x9f\x98\x80\"");
-        QTest::newRow("nested") << J("{'b':[1,2.5,null,true],'a':{}}") << int(DocValue::Kind::Map) << J("{'b':[1,2.5,null,true],'a':{}}");
+        QTest::newRow("beyond 64 bits") << QByteArray("123456789012345678901") << int(DocValue::Kind::Double)
+                                        << QByteArray("123456789012345683968.0");
+        QTest::newRow("escapes and surrogates")
+            << QByteArray("\"a\\\"\\\\\\n\\u00e9\\ud83d\\ude00\"") << int(DocValue::Kind::Text)
+            << QByteArray("\"a\\\"\\\\\\n\xc3\xa9\xf0\x9f\x98\x80\"");
+        QTest::newRow("nested") << J("{'b':[1,2.5,null,true],'a':{}}") << int(DocValue::Kind::Map)
+                                << J("{'b':[1,2.5,null,true],'a':{}}");
         QTest::newRow("trailing text") << QByteArray("1 2") << -1 << QByteArray();
         QTest::newRow("unterminated") << J("{'a':") << -1 << QByteArray();
         QTest::newRow("lone surrogate") << QByteArray("\"\\ud83d\"") << -1 << QByteArray();

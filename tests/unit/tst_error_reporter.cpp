@@ -35,7 +35,7 @@ private slots:
         const QString file = dir.filePath("reports.log");
         readPackageInfo();
         LocalErrorReporter reporter(file);
-        reporter.start({"https://reports.example.invalid/1", 1.0});
+        reporter.start({ "https://reports.example.invalid/1", 1.0 });
         QCOMPARE(reporter.settings().sampleRate, 1.0);
         reporter.report("first failure", "frame one");
         reporter.report("second failure", {});

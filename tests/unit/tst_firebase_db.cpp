@@ -67,7 +67,7 @@ private slots:
     {
         QVERIFY(dir_.isValid());
         catalogue_.writeStandard();
-        location_ = {dir_.filePath("store.sqlite"), catalogue_.path()};
+        location_ = { dir_.filePath("store.sqlite"), catalogue_.path() };
     }
 
     void cleanup()
@@ -79,7 +79,7 @@ private slots:
     void everyOperationNeedsInit_data()
     {
         QTest::addColumn<Call>("call");
-        QTest::newRow("createUser") << Call([](FirebaseDB &f) { (void)f.createUser("u", UserModel{}); });
+        QTest::newRow("createUser") << Call([](FirebaseDB &f) { (void)f.createUser("u", UserModel {}); });
         QTest::newRow("deleteUser") << Call([](FirebaseDB &f) { (void)f.deleteUser("u"); });
         QTest::newRow("currentUserStream") << Call([](FirebaseDB &f) { (void)f.currentUserStream("u", {}); });
         QTest::newRow("usersStream") << Call([](FirebaseDB &f) { (void)f.usersStream({}); });
@@ -108,7 +108,7 @@ private slots:
         Deliveries<std::vector<PhishingType>> types;
         Subscription s = db().phishingTypeStream(types.handlers());
         QVERIFY(types.waitFor(1));
-        QCOMPARE(idsOf(types.last(), &PhishingType::phishingTypeId), (QStringList{"t-b", "t-a"}));
+        QCOMPARE(idsOf(types.last(), &PhishingType::phishingTypeId), (QStringList { "t-b", "t-a" }));
         QCOMPARE(db().takeStoreNotice(), std::nullopt);
     }
 
@@ -128,21 +128,21 @@ private slots:
         QTest::addColumn<Call>("call");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("users") << Call([](FirebaseDB &f) { Subscription s = f.usersStream({}); })
-                               << QStringList{"Going to streaming users"};
+                               << QStringList { "Going to streaming users" };
         QTest::newRow("answers") << Call([](FirebaseDB &f) { Subscription s = f.answersStream({}); })
-                                 << QStringList{"Going to streaming answers of u1 at level 2"};
+                                 << QStringList { "Going to streaming answers of u1 at level 2" };
         QTest::newRow("emails in the player's language")
             << Call([](FirebaseDB &f) { Subscription s = f.emailsStream(std::nullopt, {}); })
-            << QStringList{"Language: fr", "Going to streaming emails with language fr"};
+            << QStringList { "Language: fr", "Going to streaming emails with language fr" };
         QTest::newRow("emails in a language given")
             << Call([](FirebaseDB &f) { Subscription s = f.emailsStream(QString("de"), {}); })
-            << QStringList{"Language: de", "Going to streaming emails with language de"};
+            << QStringList { "Language: de", "Going to streaming emails with language de" };
         QTest::newRow("reasons") << Call([](FirebaseDB &f) { Subscription s = f.phishingReasonStream({}); })
-                                 << QStringList{"Going to streaming phishing reason"};
+                                 << QStringList { "Going to streaming phishing reason" };
         QTest::newRow("types") << Call([](FirebaseDB &f) { Subscription s = f.phishingTypeStream({}); })
-                               << QStringList{"Going to streaming phishing type"};
+                               << QStringList { "Going to streaming phishing type" };
         QTest::newRow("answer") << Call([](FirebaseDB &f) { QVERIFY(f.submitAnAnswer(answer("a1", "u1", 2))); })
-                                << QStringList{"Going to submit an answer"};
+                                << QStringList { "Going to submit an answer" };
         QTest::newRow("feedback") << Call([](FirebaseDB &f) { QVERIFY(f.sendFeedback("hi")); }) << QStringList();
     }
 
@@ -177,7 +177,7 @@ private slots:
         Deliveries<std::vector<AnswerModel>> d;
         Subscription s = db().answersStream(d.handlers());
         QVERIFY(d.waitFor(1));
-        QCOMPARE(idsOf(d.last(), &AnswerModel::answerId), QStringList{"at-2"});
+        QCOMPARE(idsOf(d.last(), &AnswerModel::answerId), QStringList { "at-2" });
     }
 
     void eachPlayerDocumentReachesTheGame()
@@ -192,19 +192,19 @@ private slots:
         Subscription s = db().currentUserStream("u1", d.handlers());
         QVERIFY(d.waitFor(1));
         // The same theme and language as the controllers hold: only the rebuild.
-        QCOMPARE(game.calls, QStringList{"rebuild"});
-        QCOMPARE(log.lines("database"), QStringList{"New user: u1"});
+        QCOMPARE(game.calls, QStringList { "rebuild" });
+        QCOMPARE(log.lines("database"), QStringList { "New user: u1" });
         QCOMPARE(d.last(), player("u1", 0, "en")); // delivered unchanged
 
         game.calls.clear();
-        db().updateUser("u1", DocMap{{"language", "fr"}});
+        db().updateUser("u1", DocMap { { "language", "fr" } });
         QVERIFY(d.waitFor(2));
-        QCOMPARE(game.calls, (QStringList{"language fr", "emails fr", "rebuild"}));
+        QCOMPARE(game.calls, (QStringList { "language fr", "emails fr", "rebuild" }));
 
         game.calls.clear();
-        db().updateUser("u1", DocMap{{"theme", "dark"}, {"score", 30.0}});
+        db().updateUser("u1", DocMap { { "theme", "dark" }, { "score", 30.0 } });
         QVERIFY(d.waitFor(3));
-        QCOMPARE(game.calls, (QStringList{"theme dark", "rebuild"}));
+        QCOMPARE(game.calls, (QStringList { "theme dark", "rebuild" }));
         QCOMPARE(d.last().score, 30.0);
     }
 
@@ -234,7 +234,7 @@ private slots:
         const auto first = db().sendFeedback("Same words");
         const auto second = db().sendFeedback("Same words");
         QVERIFY(first && second && *first != *second);
-        for (const QString &id : {*first, *second})
+        for (const QString &id : { *first, *second })
             QCOMPARE(QUuid(id).version(), QUuid::Random);
         db().reset();
 
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(notice);
         QCOMPARE(notice->title, QStringLiteral("snackbar_failed.title"));
         QCOMPARE(db().takeStoreNotice(), std::nullopt); // told once
-        const QStringList aside = QDir(dir_.path()).entryList({"store.sqlite.unusable-*"});
+        const QStringList aside = QDir(dir_.path()).entryList({ "store.sqlite.unusable-*" });
         QCOMPARE(aside.size(), 1);
         QVERIFY(notice->message.contains(aside.front())); // the player learns where it went
 

@@ -79,7 +79,9 @@ private slots:
             writeFile(p, bytes);
         });
         QTest::newRow("from a newer game") << Spoil([](const QString &p) {
-            { LocalFirestoreDB db(p); }
+            {
+                LocalFirestoreDB db(p);
+            }
             SqliteConnection c(p);
             c.exec("PRAGMA user_version = 99");
         });
@@ -139,8 +141,8 @@ private slots:
 
         // The three lists that grow with the players and the catalogue: each read straight
         // from its index, in the index's order.
-        const QList<std::pair<QString, QString>> expected{
-            {"user_listed", "users_by_rank"}, {"answer_user", "answers_by_player"}, {"email_language", "emails_by_language"}};
+        const QList<std::pair<QString, QString>> expected { { "user_listed", "users_by_rank" },
+            { "answer_user", "answers_by_player" }, { "email_language", "emails_by_language" } };
         int checked = 0;
         for (const QString &sql : statements) {
             for (const auto &[column, index] : expected) {
@@ -170,8 +172,8 @@ private slots:
         Subscription s2 = db.usersStream(all.handlers());
         QVERIFY(me.waitFor(1) && all.waitFor(1));
 
-        for (double score : {10.0, 20.0, 30.0})
-            db.updateUser("u1", DocMap{{"score", score}});
+        for (double score : { 10.0, 20.0, 30.0 })
+            db.updateUser("u1", DocMap { { "score", score } });
         QVERIFY(me.waitFor(2) && all.waitFor(2));
         QVERIFY(me.staysQuiet() && all.staysQuiet());
         QCOMPARE(me.last().score, 30.0);
@@ -184,13 +186,13 @@ private slots:
         LocalFirestoreDB db(dir.filePath("store.sqlite"));
         db.put("users", "u1", userDoc("u1", 0, 0.0));
         QStringList order;
-        Subscription all = db.usersStream({[&](std::vector<UserModel>) { order << "users"; }, {}});
-        Subscription me = db.currentUserStream("u1", nullptr, {[&](UserModel) { order << "me"; }, {}});
+        Subscription all = db.usersStream({ [&](std::vector<UserModel>) { order << "users"; }, {} });
+        Subscription me = db.currentUserStream("u1", nullptr, { [&](UserModel) { order << "me"; }, {} });
         QVERIFY(QTest::qWaitFor([&] { return order.size() == 2; }));
         order.clear();
-        db.updateUser("u1", DocMap{{"score", 10.0}});
+        db.updateUser("u1", DocMap { { "score", 10.0 } });
         QVERIFY(QTest::qWaitFor([&] { return order.size() == 2; }));
-        QCOMPARE(order, (QStringList{"me", "users"}));
+        QCOMPARE(order, (QStringList { "me", "users" }));
     }
 
     // A re-run reads only the rows that changed; what it delivers must still be exactly
@@ -212,7 +214,7 @@ private slots:
         Subscription s2 = db.emailsStream("en", emails.handlers());
         QVERIFY(users.waitFor(1) && emails.waitFor(1));
 
-        db.updateUser("u0", DocMap{{"level", 3}, {"name", "Climber"}});
+        db.updateUser("u0", DocMap { { "level", 3 }, { "name", "Climber" } });
         QCOMPARE(await(db.deleteUser("u5")), QStringLiteral("u5"));
         QCOMPARE(await(db.createUser("u4", UserModel::fromMap(userDoc("u4", 0, 1.0)))), QStringLiteral("u4"));
         // The catalogue replaced: same keys, new rows, new content.
@@ -246,7 +248,7 @@ private slots:
         QVERIFY(d.waitFor(1));
         QCOMPARE(d.errors.size(), 1);
         QVERIFY(d.errors.front().contains("users/odd"));
-        QVERIFY_THROWS_EXCEPTION(StoreError, db.updateUser("odd", DocMap{{"name", "x"}}));
+        QVERIFY_THROWS_EXCEPTION(StoreError, db.updateUser("odd", DocMap { { "name", "x" } }));
     }
 
     void subscriptionMayOutliveTheStore()

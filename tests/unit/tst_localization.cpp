@@ -19,13 +19,13 @@ namespace {
 QStringList knowledgeBaseTexts()
 {
     QStringList out;
-    for (const char *name : {"phishing_types.json", "phishing_reasons.json"}) {
+    for (const char *name : { "phishing_types.json", "phishing_reasons.json" }) {
         QFile f(QStringLiteral(HOOKWARDEN_SOURCE_DIR "/content/catalogue/knowledge_base/") + QLatin1String(name));
         if (!f.open(QIODevice::ReadOnly))
             qFatal("cannot read %s", name);
         const DocValue file = docjson::parse(f.readAll());
         for (const DocValue &d : file.toMap().find(u"documents")->toList())
-            for (const char *key : {"name", "description"})
+            for (const char *key : { "name", "description" })
                 if (const DocValue *v = d.toMap().find(QString::fromLatin1(key)); v && v->isText())
                     out << v->toText();
     }
@@ -51,9 +51,8 @@ private slots:
 
         const LanguageTable &en = tables.front();
         QCOMPARE(en.keys.size(), 325);
-        const auto dotted = std::count_if(en.keys.begin(), en.keys.end(), [](const QString &k) {
-            return k.contains(u'.') && !k.contains(u' ');
-        });
+        const auto dotted = std::count_if(
+            en.keys.begin(), en.keys.end(), [](const QString &k) { return k.contains(u'.') && !k.contains(u' '); });
         QCOMPARE(dotted, 232);
 
         const QStringList knowledgeBase = knowledgeBaseTexts();
@@ -72,8 +71,8 @@ private slots:
                 if (t.code == u"en" && selfKeyed.contains(k))
                     QCOMPARE(text, k);
             }
-            for (const char *k : {"answer_page.cannot_open_url", "answer_page.score_dialog_title",
-                                  "auth.resetPasswordConfirmedMessage"})
+            for (const char *k : { "answer_page.cannot_open_url", "answer_page.score_dialog_title",
+                     "auth.resetPasswordConfirmedMessage" })
                 QVERIFY2(t.texts.value(QLatin1String(k)).endsWith(u' '), qPrintable(t.code + ": " + k));
         }
     }
@@ -85,13 +84,25 @@ private slots:
         QTest::addColumn<QString>("expected"); // "=key" for the key itself
 
         const QString de = Localization::instance().table("de")->texts.value("settings.title");
-        QTest::newRow("de") << "de" << "settings.title" << de;
-        QTest::newRow("de_AT finds the de table") << "de_AT" << "settings.title" << de;
-        QTest::newRow("zh has no table") << "zh" << "settings.title" << "=key";
-        QTest::newRow("no locale") << "" << "settings.title" << "=key";
-        QTest::newRow("key in no table") << "fr" << "error_page.no_such_text" << "=key";
-        QTest::newRow("case matters") << "en" << "Settings.title" << "=key";
-        QTest::newRow("zone key in English") << "en" << "Sender's information" << "Sender's information";
+        QTest::newRow("de") << "de"
+                            << "settings.title" << de;
+        QTest::newRow("de_AT finds the de table") << "de_AT"
+                                                  << "settings.title" << de;
+        QTest::newRow("zh has no table") << "zh"
+                                         << "settings.title"
+                                         << "=key";
+        QTest::newRow("no locale") << ""
+                                   << "settings.title"
+                                   << "=key";
+        QTest::newRow("key in no table") << "fr"
+                                         << "error_page.no_such_text"
+                                         << "=key";
+        QTest::newRow("case matters") << "en"
+                                      << "Settings.title"
+                                      << "=key";
+        QTest::newRow("zone key in English") << "en"
+                                             << "Sender's information"
+                                             << "Sender's information";
     }
 
     void lookup()
@@ -105,10 +116,10 @@ private slots:
 
     void parseRejectsBrokenFiles()
     {
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error, Localization::parseTs("<TS><context><message id=\"a\"></message>", "xx"));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 Localization::parseTs("<TS><context><message id=\"a\"></message>", "xx"));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 Localization::parseTs("<TS><context><message id=\"a\"/><message id=\"a\"/></context></TS>", "xx"));
+            Localization::parseTs("<TS><context><message id=\"a\"/><message id=\"a\"/></context></TS>", "xx"));
     }
 
     void updateLanguageAppliesAndStores()

@@ -41,8 +41,9 @@ private slots:
         QCOMPARE(log.lines().count("An overlay is already showing"), 1);
         overlay.hide();
         QVERIFY(!overlay.isShown());
-        QCOMPARE(log.lines(), (QStringList{"Showing loading overlay", "Showing loading overlay",
-                                           "An overlay is already showing", "Hiding loading overlay"}));
+        QCOMPARE(log.lines(),
+            (QStringList { "Showing loading overlay", "Showing loading overlay", "An overlay is already showing",
+                "Hiding loading overlay" }));
     }
 
     void hidingNothingOnlyLogs()

@@ -1,11 +1,11 @@
 // Player progress, the knowledge base and mailbox controllers, and the road of an answer
 // on the embedded store without the interface.
+#include "app/notice_queue.h"
 #include "controllers/answers_controller.h"
 #include "controllers/emails_controller.h"
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
 #include "controllers/user_controller.h"
-#include "app/notice_queue.h"
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
 #include "game_fixture.h"
@@ -33,8 +33,8 @@ private slots:
     {
         QTest::addColumn<QList<double>>("scores");
         QTest::addColumn<double>("expected");
-        QTest::newRow("none") << QList<double>{} << 0.0;
-        QTest::newRow("three of 100 still divide by ten") << QList<double>{100, 100, 100} << 30.0;
+        QTest::newRow("none") << QList<double> {} << 0.0;
+        QTest::newRow("three of 100 still divide by ten") << QList<double> { 100, 100, 100 } << 30.0;
         QTest::newRow("nine of 100") << QList<double>(9, 100.0) << 90.0;
         QTest::newRow("ten of 80") << QList<double>(10, 80.0) << 80.0;
         QList<double> eleven(10, 80.0);
@@ -52,7 +52,7 @@ private slots:
     void levelAdvance_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<int>("earlier");     // scores already at the level
+        QTest::addColumn<int>("earlier"); // scores already at the level
         QTest::addColumn<double>("earlierScore");
         QTest::addColumn<double>("score");
         QTest::addColumn<bool>("advance");
@@ -166,8 +166,8 @@ private slots:
         auto &emails = service<EmailsController>();
         QVERIFY(waitFor([&] { return emails.allEmails().size() == 3; }));
         QCOMPARE(emails.nextUnansweredEmail({})->emailId, QStringLiteral("en-003"));
-        QCOMPARE(emails.nextUnansweredEmail({"en-003", "en-001"})->emailId, QStringLiteral("en-002"));
-        QVERIFY(!emails.nextUnansweredEmail({"en-001", "en-002", "en-003"}));
+        QCOMPARE(emails.nextUnansweredEmail({ "en-003", "en-001" })->emailId, QStringLiteral("en-002"));
+        QVERIFY(!emails.nextUnansweredEmail({ "en-001", "en-002", "en-003" }));
     }
 
     void submittingAnAnswer()
@@ -180,15 +180,15 @@ private slots:
 
         // A verdict of legitimate with zones still chosen is stored as phishing.
         answers.setPhishing(false);
-        answers.setSelectedZones({"Body", "Body"});
+        answers.setSelectedZones({ "Body", "Body" });
         const auto id = answers.submitAnswer("en-001", "p1", 0, 0.0, 12, QDateTime::currentDateTime());
         QVERIFY(id);
         QVERIFY(!answers.isPhishing() && answers.selectedZones().isEmpty());
-        QCOMPARE(answers.answeredEmails(), QStringList{"en-001"}); // before the store delivers
+        QCOMPARE(answers.answeredEmails(), QStringList { "en-001" }); // before the store delivers
 
         const auto stored = AnswerModel::fromMap(*game.store().document("answers", *id));
         QCOMPARE(stored.answer.isPhishingEmail, std::optional<bool>(true));
-        QCOMPARE(stored.answer.problemZones, (QStringList{"Body", "Body"}));
+        QCOMPARE(stored.answer.problemZones, (QStringList { "Body", "Body" }));
 
         // The same e-mail answered twice: lookups take the first answer.
         answers.submitAnswer("en-001", "p1", 0, 100.0, 3, QDateTime::currentDateTime());
@@ -241,10 +241,10 @@ private slots:
         game.signInAs("p1");
         auto &answers = service<AnswersController>();
         game.store().connection().exec("PRAGMA query_only = ON");
-        answers.setSelectedReasons({"reason-weird-link"});
+        answers.setSelectedReasons({ "reason-weird-link" });
         QVERIFY(!answers.submitAnswer("en-001", "p1", 0, 50.0, 3, QDateTime::currentDateTime()));
         game.store().connection().exec("PRAGMA query_only = OFF");
-        QCOMPARE(answers.selectedReasons(), QStringList{"reason-weird-link"});
+        QCOMPARE(answers.selectedReasons(), QStringList { "reason-weird-link" });
         const auto &shown = service<NoticeQueue>().history();
         QVERIFY(!shown.empty());
         QCOMPARE(shown.back().title, QStringLiteral("Error"));

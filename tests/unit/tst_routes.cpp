@@ -14,28 +14,42 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QVariantMap>("params");
 
-        QTest::newRow("root") << "/" << "DashboardUI" << QVariantMap{};
-        QTest::newRow("home") << "/home" << "DashboardUI" << QVariantMap{};
-        QTest::newRow("mailbox") << "/emails" << "EmailListPage" << QVariantMap{};
-        QTest::newRow("an e-mail") << "/emails/en-007" << "EmailPage" << QVariantMap{{"emailId", "en-007"}};
-        QTest::newRow("encoded id") << "/emails/a%20b" << "EmailPage" << QVariantMap{{"emailId", "a b"}};
-        QTest::newRow("answer with budget") << "/answers/en-007?duration=42" << "AnswerPage"
-                                            << QVariantMap{{"emailId", "en-007"}, {"duration", "42"}};
-        QTest::newRow("result") << "/results/en-007" << "ResultPage" << QVariantMap{{"emailId", "en-007"}};
-        QTest::newRow("next level") << "/next-level/2" << "NextLevelPage" << QVariantMap{{"level", "2"}};
-        QTest::newRow("error with message") << "/error?message=Boom" << "ErrorPage" << QVariantMap{{"message", "Boom"}};
-        QTest::newRow("error without message") << "/error" << "ErrorPage" << QVariantMap{};
-        QTest::newRow("not in the table") << "/nowhere" << "UnknownPage" << QVariantMap{};
-        QTest::newRow("an e-mail needs an id") << "/emails/" << "EmailListPage" << QVariantMap{};
-        QTest::newRow("too deep") << "/emails/a/b" << "UnknownPage" << QVariantMap{};
+        QTest::newRow("root") << "/"
+                              << "DashboardUI" << QVariantMap {};
+        QTest::newRow("home") << "/home"
+                              << "DashboardUI" << QVariantMap {};
+        QTest::newRow("mailbox") << "/emails"
+                                 << "EmailListPage" << QVariantMap {};
+        QTest::newRow("an e-mail") << "/emails/en-007"
+                                   << "EmailPage" << QVariantMap { { "emailId", "en-007" } };
+        QTest::newRow("encoded id") << "/emails/a%20b"
+                                    << "EmailPage" << QVariantMap { { "emailId", "a b" } };
+        QTest::newRow("answer with budget")
+            << "/answers/en-007?duration=42"
+            << "AnswerPage" << QVariantMap { { "emailId", "en-007" }, { "duration", "42" } };
+        QTest::newRow("result") << "/results/en-007"
+                                << "ResultPage" << QVariantMap { { "emailId", "en-007" } };
+        QTest::newRow("next level") << "/next-level/2"
+                                    << "NextLevelPage" << QVariantMap { { "level", "2" } };
+        QTest::newRow("error with message") << "/error?message=Boom"
+                                            << "ErrorPage" << QVariantMap { { "message", "Boom" } };
+        QTest::newRow("error without message") << "/error"
+                                               << "ErrorPage" << QVariantMap {};
+        QTest::newRow("not in the table") << "/nowhere"
+                                          << "UnknownPage" << QVariantMap {};
+        QTest::newRow("an e-mail needs an id") << "/emails/"
+                                               << "EmailListPage" << QVariantMap {};
+        QTest::newRow("too deep") << "/emails/a/b"
+                                  << "UnknownPage" << QVariantMap {};
         // Malformed parameters lead to the error page rather than a page that cannot work.
-        QTest::newRow("budget not a number") << "/answers/x?duration=abc" << "ErrorPage"
-                                             << QVariantMap{{"message", "answer_page.email_null"}};
-        QTest::newRow("budget missing") << "/answers/x" << "ErrorPage" << QVariantMap{{"message", "answer_page.email_null"}};
-        QTest::newRow("negative budget") << "/answers/x?duration=-5" << "ErrorPage"
-                                         << QVariantMap{{"message", "answer_page.email_null"}};
-        QTest::newRow("level beyond 3") << "/next-level/9" << "ErrorPage"
-                                        << QVariantMap{{"message", "error_page.general_message"}};
+        QTest::newRow("budget not a number") << "/answers/x?duration=abc"
+                                             << "ErrorPage" << QVariantMap { { "message", "answer_page.email_null" } };
+        QTest::newRow("budget missing") << "/answers/x"
+                                        << "ErrorPage" << QVariantMap { { "message", "answer_page.email_null" } };
+        QTest::newRow("negative budget") << "/answers/x?duration=-5"
+                                         << "ErrorPage" << QVariantMap { { "message", "answer_page.email_null" } };
+        QTest::newRow("level beyond 3") << "/next-level/9"
+                                        << "ErrorPage" << QVariantMap { { "message", "error_page.general_message" } };
     }
 
     void match()

@@ -18,7 +18,7 @@ std::vector<PhishingReason> tenReasons()
 {
     std::vector<PhishingReason> out;
     for (int i = 1; i <= 10; ++i)
-        out.push_back(PhishingReason{QStringLiteral("r%1").arg(i), {}, {}, {}, QStringLiteral("Body")});
+        out.push_back(PhishingReason { QStringLiteral("r%1").arg(i), {}, {}, {}, QStringLiteral("Body") });
     return out;
 }
 
@@ -26,7 +26,7 @@ std::vector<PhishingType> fourTypes()
 {
     std::vector<PhishingType> out;
     for (int i = 1; i <= 4; ++i)
-        out.push_back(PhishingType{QStringLiteral("t%1").arg(i), {}, {}, {}});
+        out.push_back(PhishingType { QStringLiteral("t%1").arg(i), {}, {}, {} });
     return out;
 }
 
@@ -34,9 +34,9 @@ EmailModel phishingEmail()
 {
     EmailModel e;
     e.emailId = "e1";
-    e.problemZones = {"Subject", "Body"};
-    e.reasons = {"r1", "r2"};
-    e.phishingTypes = {"t1"};
+    e.problemZones = { "Subject", "Body" };
+    e.reasons = { "r1", "r2" };
+    e.phishingTypes = { "t1" };
     return e;
 }
 
@@ -59,31 +59,50 @@ private slots:
         const QStringList none;
         // A verdict of "legitimate" is all that counts, at every level.
         for (int level = 0; level <= 3; ++level) {
-            QTest::addRow("L%d legitimate on legitimate", level) << level << false << false << none << none << none << false << 100.0;
-            QTest::addRow("L%d legitimate on phishing", level) << level << true << false << QStringList{"Subject"} << none << none << false << 0.0;
-            QTest::addRow("L%d phishing on legitimate", level) << level << false << true << QStringList{"Subject"} << QStringList{"r1"} << none << false << 0.0;
+            QTest::addRow("L%d legitimate on legitimate", level)
+                << level << false << false << none << none << none << false << 100.0;
+            QTest::addRow("L%d legitimate on phishing", level)
+                << level << true << false << QStringList { "Subject" } << none << none << false << 0.0;
+            QTest::addRow("L%d phishing on legitimate", level)
+                << level << false << true << QStringList { "Subject" } << QStringList { "r1" } << none << false << 0.0;
         }
-        QTest::newRow("L0 correct phishing, any lists") << 0 << true << true << QStringList{"Footer"} << QStringList{"r9"} << none << false << 100.0;
-        QTest::newRow("L1 one zone of two") << 1 << true << true << QStringList{"Subject"} << none << none << false << 93.75;
+        QTest::newRow("L0 correct phishing, any lists")
+            << 0 << true << true << QStringList { "Footer" } << QStringList { "r9" } << none << false << 100.0;
+        QTest::newRow("L1 one zone of two")
+            << 1 << true << true << QStringList { "Subject" } << none << none << false << 93.75;
         QTest::newRow("L1 no zone") << 1 << true << true << none << none << none << false << 50.0;
-        QTest::newRow("L1 repeated zone counts once") << 1 << true << true << QStringList{"Subject", "Subject"} << none << none << false << 93.75;
-        QTest::newRow("L1 unknown zone ignored") << 1 << true << true << QStringList{"Subject", "Signature"} << none << none << false << 93.75;
-        QTest::newRow("L1 perfect") << 1 << true << true << QStringList{"Subject", "Body"} << none << none << false << 100.0;
-        QTest::newRow("L2 no reason") << 2 << true << true << QStringList{"Subject"} << none << none << false << 62.5;
-        QTest::newRow("L2 one reason of two") << 2 << true << true << QStringList{"Subject"} << QStringList{"r1"} << none << false << 92.5;
-        QTest::newRow("L2 unknown reason ignored") << 2 << true << true << QStringList{"Subject"} << QStringList{"r1", "zz"} << none << false << 92.5;
-        QTest::newRow("L2 perfect") << 2 << true << true << QStringList{"Subject", "Body"} << QStringList{"r1", "r2"} << none << false << 100.0;
-        QTest::newRow("L2 reasons on e-mail without reasons") << 2 << true << true << none << QStringList{"r5"} << none << true << 100.0;
-        QTest::newRow("L2 none on e-mail without reasons") << 2 << true << true << QStringList{"Subject"} << none << none << true << 62.5;
+        QTest::newRow("L1 repeated zone counts once")
+            << 1 << true << true << QStringList { "Subject", "Subject" } << none << none << false << 93.75;
+        QTest::newRow("L1 unknown zone ignored")
+            << 1 << true << true << QStringList { "Subject", "Signature" } << none << none << false << 93.75;
+        QTest::newRow("L1 perfect") << 1 << true << true << QStringList { "Subject", "Body" } << none << none << false
+                                    << 100.0;
+        QTest::newRow("L2 no reason") << 2 << true << true << QStringList { "Subject" } << none << none << false
+                                      << 62.5;
+        QTest::newRow("L2 one reason of two")
+            << 2 << true << true << QStringList { "Subject" } << QStringList { "r1" } << none << false << 92.5;
+        QTest::newRow("L2 unknown reason ignored")
+            << 2 << true << true << QStringList { "Subject" } << QStringList { "r1", "zz" } << none << false << 92.5;
+        QTest::newRow("L2 perfect") << 2 << true << true << QStringList { "Subject", "Body" }
+                                    << QStringList { "r1", "r2" } << none << false << 100.0;
+        QTest::newRow("L2 reasons on e-mail without reasons")
+            << 2 << true << true << none << QStringList { "r5" } << none << true << 100.0;
+        QTest::newRow("L2 none on e-mail without reasons")
+            << 2 << true << true << QStringList { "Subject" } << none << none << true << 62.5;
         // One zone of eight agreeing, no reason agreeing, no type: 25 + 3.125 + 0 = 28.125.
-        QTest::newRow("L3 exact half rounds up") << 3 << true << true
-            << QStringList{"Sender's information", "Receiver's information", "Sending Time", "Footer", "Attachment", "Other", "Body"}
-            << QStringList{"r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"} << none << false << 28.13;
-        QTest::newRow("L3 perfect") << 3 << true << true << QStringList{"Subject", "Body"} << QStringList{"r1", "r2"} << QStringList{"t1"} << false << 100.0;
-        QTest::newRow("L3 types on e-mail without types") << 3 << true << true << none << none << QStringList{"t2"} << true << 100.0;
-        QTest::newRow("L3 wrong type") << 3 << true << true << QStringList{"Subject", "Body"} << QStringList{"r1", "r2"} << QStringList{"t2"} << false << 87.5;
-        QTest::newRow("level 4") << 4 << true << true << QStringList{"Subject"} << none << none << false << 0.0;
-        QTest::newRow("level -1") << -1 << true << true << QStringList{"Subject"} << none << none << false << 0.0;
+        QTest::newRow("L3 exact half rounds up")
+            << 3 << true << true
+            << QStringList { "Sender's information", "Receiver's information", "Sending Time", "Footer", "Attachment",
+                   "Other", "Body" }
+            << QStringList { "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10" } << none << false << 28.13;
+        QTest::newRow("L3 perfect") << 3 << true << true << QStringList { "Subject", "Body" }
+                                    << QStringList { "r1", "r2" } << QStringList { "t1" } << false << 100.0;
+        QTest::newRow("L3 types on e-mail without types")
+            << 3 << true << true << none << none << QStringList { "t2" } << true << 100.0;
+        QTest::newRow("L3 wrong type") << 3 << true << true << QStringList { "Subject", "Body" }
+                                       << QStringList { "r1", "r2" } << QStringList { "t2" } << false << 87.5;
+        QTest::newRow("level 4") << 4 << true << true << QStringList { "Subject" } << none << none << false << 0.0;
+        QTest::newRow("level -1") << -1 << true << true << QStringList { "Subject" } << none << none << false << 0.0;
     }
 
     void score()
@@ -99,13 +118,13 @@ private slots:
 
         EmailModel email = phishingEmail();
         if (!emailIsPhishing)
-            email = EmailModel{};
+            email = EmailModel {};
         if (emailWithoutReasonsAndTypes) {
             email.reasons.clear();
             email.phishingTypes.clear();
         }
-        const double s = scoring::calculateScore(level, email, AnswerChoice{verdict, zones, reasons, types},
-                                                 tenReasons(), fourTypes());
+        const double s = scoring::calculateScore(
+            level, email, AnswerChoice { verdict, zones, reasons, types }, tenReasons(), fourTypes());
         QCOMPARE(s, expected);
         QVERIFY(s <= 100.0);
     }
@@ -115,11 +134,11 @@ private slots:
         const EmailModel e = phishingEmail();
         QCOMPARE(scoring::problemZoneScore({}, e), 75.0);
         QCOMPARE(scoring::problemZoneScore(problemZoneNames(), e), 25.0);
-        QCOMPARE(scoring::phishingReasonScore(tenReasons(), {"r1"}, e), 90.0);
-        QCOMPARE(scoring::phishingTypeScore(fourTypes(), {"t1"}, e), 100.0);
+        QCOMPARE(scoring::phishingReasonScore(tenReasons(), { "r1" }, e), 90.0);
+        QCOMPARE(scoring::phishingTypeScore(fourTypes(), { "t1" }, e), 100.0);
         // An empty catalogue agrees on nothing rather than dividing 0 by 0.
-        QCOMPARE(scoring::phishingReasonScore({}, {"r1"}, e), 0.0);
-        QCOMPARE(scoring::phishingTypeScore({}, {"t1"}, e), 0.0);
+        QCOMPARE(scoring::phishingReasonScore({}, { "r1" }, e), 0.0);
+        QCOMPARE(scoring::phishingTypeScore({}, { "t1" }, e), 0.0);
     }
 
     void rounding_data()
@@ -147,7 +166,8 @@ private slots:
     void roundingKeepsNotANumber()
     {
         QVERIFY(std::isnan(roundDoubleTo2Digits(std::numeric_limits<double>::quiet_NaN())));
-        QCOMPARE(roundDoubleTo2Digits(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
+        QCOMPARE(
+            roundDoubleTo2Digits(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
     }
 
     void numberText_data()

@@ -25,7 +25,11 @@ QStringList *events = nullptr;
 
 class Probe : public Controller {
 public:
-    explicit Probe(QString name) : name_(std::move(name)) { *events << "make " + name_; }
+    explicit Probe(QString name)
+        : name_(std::move(name))
+    {
+        *events << "make " + name_;
+    }
     void onInit() override { *events << "init " + name_; }
     void onReady() override { *events << "ready " + name_; }
     void onClose() override { *events << "close " + name_; }
@@ -33,9 +37,24 @@ public:
 private:
     QString name_;
 };
-struct ProbeA : Probe { ProbeA() : Probe("A") {} };
-struct ProbeB : Probe { ProbeB() : Probe("B") {} };
-struct ProbeLazy : Probe { ProbeLazy() : Probe("Lazy") {} };
+struct ProbeA : Probe {
+    ProbeA()
+        : Probe("A")
+    {
+    }
+};
+struct ProbeB : Probe {
+    ProbeB()
+        : Probe("B")
+    {
+    }
+};
+struct ProbeLazy : Probe {
+    ProbeLazy()
+        : Probe("Lazy")
+    {
+    }
+};
 
 class FakeServices : public StartupServices {
 public:
@@ -77,19 +96,19 @@ private slots:
         r.registerEager(std::make_unique<ProbeA>());
         r.registerLazy<ProbeLazy>([] { return std::make_unique<ProbeLazy>(); });
         r.registerEager(std::make_unique<ProbeB>());
-        QCOMPARE(log, (QStringList{"make A", "init A", "make B", "init B"}));
+        QCOMPARE(log, (QStringList { "make A", "init A", "make B", "init B" }));
         QVERIFY(!r.isMade<ProbeLazy>());
 
         r.markReady();
-        QCOMPARE(log.mid(4), (QStringList{"ready A", "ready B"}));
+        QCOMPARE(log.mid(4), (QStringList { "ready A", "ready B" }));
 
         // A lazy instance made after the first frame is initialised, then ready, at once.
         Probe &lazy = r.find<ProbeLazy>();
         QCOMPARE(&r.find<ProbeLazy>(), &lazy);
-        QCOMPARE(log.mid(6), (QStringList{"make Lazy", "init Lazy", "ready Lazy"}));
+        QCOMPARE(log.mid(6), (QStringList { "make Lazy", "init Lazy", "ready Lazy" }));
 
         r.closeAll();
-        QCOMPARE(log.mid(9), (QStringList{"close Lazy", "close B", "close A"}));
+        QCOMPARE(log.mid(9), (QStringList { "close Lazy", "close B", "close A" }));
         events = nullptr;
     }
 
@@ -108,7 +127,7 @@ private slots:
     void controllersBeforeTheRoot()
     {
         FakeServices services;
-        Startup startup({PlatformProfile::Desktop, {}}, services);
+        Startup startup({ PlatformProfile::Desktop, {} }, services);
         bool attached = false;
         QVERIFY(startup.run([&] {
             auto &r = ServiceRegistry::instance();
@@ -146,28 +165,48 @@ private slots:
         const int desktop = int(PlatformProfile::Desktop);
         const int phone = int(PlatformProfile::Phone);
         QTest::newRow("desktop without a project plays embedded")
-            << desktop << "" << "" << "" << "" << true
-            << QStringList{"Windows environments", "No cloud project configured: playing on the embedded store"};
+            << desktop << ""
+            << ""
+            << ""
+            << "" << true
+            << QStringList { "Windows environments", "No cloud project configured: playing on the embedded store" };
         QTest::newRow("desktop missing the project id")
-            << desktop << "key" << "" << "" << "" << true
-            << QStringList{"Windows environments", "ERROR: missing environment parameters for firebase configuration"};
+            << desktop << "key"
+            << ""
+            << ""
+            << "" << true
+            << QStringList { "Windows environments",
+                   "ERROR: missing environment parameters for firebase configuration" };
         QTest::newRow("desktop cloud set-up fails, store stops start-up")
-            << desktop << "key" << "project" << "" << "token store unreadable" << false
-            << QStringList{"Windows environments", "Failed to initialize Fireabse on Windows", "token store unreadable",
-                           "Start-up stopped", "The cloud document client has not been initialised."};
+            << desktop << "key"
+            << "project"
+            << ""
+            << "token store unreadable" << false
+            << QStringList { "Windows environments", "Failed to initialize Fireabse on Windows",
+                   "token store unreadable", "Start-up stopped",
+                   "The cloud document client has not been initialised." };
         // The cloud's document client alone is not enough: the account controller needs the
         // cloud's authentication too, and stops start-up without it.
         QTest::newRow("desktop cloud without authentication")
-            << desktop << "key" << "project" << "" << "" << false
-            << QStringList{"Windows environments", "Start-up stopped",
-                           "The cloud authentication client has not been initialised."};
+            << desktop << "key"
+            << "project"
+            << ""
+            << "" << false
+            << QStringList { "Windows environments", "Start-up stopped",
+                   "The cloud authentication client has not been initialised." };
         QTest::newRow("phone notifications fail")
-            << phone << "" << "" << "no permission" << "" << true
-            << QStringList{"Not Windows environments", "Failed to initialize Firebase", "no permission"};
+            << phone << ""
+            << ""
+            << "no permission"
+            << "" << true
+            << QStringList { "Not Windows environments", "Failed to initialize Firebase", "no permission" };
         QTest::newRow("phone notifications fail with a project")
-            << phone << "key" << "project" << "no permission" << "" << false
-            << QStringList{"Not Windows environments", "Failed to initialize Firebase", "no permission",
-                           "Start-up stopped", "The cloud document client has not been initialised."};
+            << phone << "key"
+            << "project"
+            << "no permission"
+            << "" << false
+            << QStringList { "Not Windows environments", "Failed to initialize Firebase", "no permission",
+                   "Start-up stopped", "The cloud document client has not been initialised." };
     }
 
     void branches()
@@ -184,7 +223,7 @@ private slots:
         services.notificationFailure = notificationFailure;
         services.cloudFailure = cloudFailure;
         LogCapture capture;
-        Startup startup({PlatformProfile(profile), {apiKey, projectId}}, services);
+        Startup startup({ PlatformProfile(profile), { apiKey, projectId } }, services);
         bool attached = false;
         QCOMPARE(startup.run([&] { attached = true; }), started);
         QCOMPARE(attached, started);
@@ -195,14 +234,15 @@ private slots:
 
     void cloudConfigFromFileAndEnvironment()
     {
-        const auto packaged = parseEnvFile("# cloud project\nFIREBASE_API_KEY=\"abc\"\n\nFIREBASE_PROJECT_ID=demo\nbroken line\n");
+        const auto packaged
+            = parseEnvFile("# cloud project\nFIREBASE_API_KEY=\"abc\"\n\nFIREBASE_PROJECT_ID=demo\nbroken line\n");
         QCOMPARE(packaged.value("FIREBASE_API_KEY"), QStringLiteral("abc"));
         QCOMPARE(packaged.value("FIREBASE_PROJECT_ID"), QStringLiteral("demo"));
         QCOMPARE(packaged.size(), 2);
 
         const CloudConfig fromFile = readCloudConfig(packaged, {});
         QVERIFY(fromFile.isComplete());
-        const CloudConfig overridden = readCloudConfig(packaged, {{"FIREBASE_PROJECT_ID", "org-project"}});
+        const CloudConfig overridden = readCloudConfig(packaged, { { "FIREBASE_PROJECT_ID", "org-project" } });
         QCOMPARE(overridden.projectId, QStringLiteral("org-project"));
         QCOMPARE(overridden.apiKey, QStringLiteral("abc"));
         QVERIFY(readCloudConfig({}, {}).isEmpty());

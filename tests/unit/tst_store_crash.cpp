@@ -34,7 +34,7 @@ int writeBurst(const QString &path)
         const QString id = QStringLiteral("answer-") + QString::fromLatin1(n);
         if (!db.submitAnAnswer(answer(id, "p1", 0, 50.0)) || !say("answer " + id.toLatin1()))
             return 1;
-        db.updateUser("p1", DocMap{{"score", double(i)}, {"lastAnsweringTime", DocDateTime::now().toIsoText()}});
+        db.updateUser("p1", DocMap { { "score", double(i) }, { "lastAnsweringTime", DocDateTime::now().toIsoText() } });
         if (!say("score " + n))
             return 1;
     }
@@ -51,15 +51,17 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("store.sqlite");
         QProcess writer;
-        writer.start(QCoreApplication::applicationFilePath(), {writerFlag, path});
+        writer.start(QCoreApplication::applicationFilePath(), { writerFlag, path });
         QVERIFY(writer.waitForStarted());
 
         // Let it get well into the burst, then kill it with no chance to tidy up.
         QByteArray said;
-        QVERIFY(QTest::qWaitFor([&] {
-            said += writer.readAllStandardOutput();
-            return said.count('\n') >= 400;
-        }, 30000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                said += writer.readAllStandardOutput();
+                return said.count('\n') >= 400;
+            },
+            30000));
         writer.kill(); // SIGKILL
         QVERIFY(writer.waitForFinished());
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);

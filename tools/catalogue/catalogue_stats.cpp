@@ -23,10 +23,11 @@ UseCount *find(std::vector<UseCount> &counts, const QString &id)
 
 LanguageCount &languageEntry(std::vector<LanguageCount> &languages, const QString &code)
 {
-    auto it = std::find_if(languages.begin(), languages.end(), [&](const LanguageCount &l) { return l.language == code; });
+    auto it
+        = std::find_if(languages.begin(), languages.end(), [&](const LanguageCount &l) { return l.language == code; });
     if (it != languages.end())
         return *it;
-    languages.push_back({code, 0, 0});
+    languages.push_back({ code, 0, 0 });
     return languages.back();
 }
 
@@ -58,7 +59,7 @@ QString plural(qsizetype n, const QString &one, const QString &many)
 
 QString row(const QString &label, int labelWidth, const QStringList &cells)
 {
-    static const int widths[] = {8, 10, 12, 16};
+    static const int widths[] = { 8, 10, 12, 16 };
     QString line = label.leftJustified(labelWidth);
     for (qsizetype i = 0; i < cells.size(); ++i)
         line += cells[i].rightJustified(widths[i]);
@@ -86,14 +87,14 @@ CatalogueStats catalogueStats(const Catalogue &catalogue)
     CatalogueStats stats;
     stats.version = catalogue.version;
     for (const QString &code : Localization::languageCodes())
-        stats.languages.push_back({code, 0, 0});
+        stats.languages.push_back({ code, 0, 0 });
     for (const QString &zone : problemZoneNames())
-        stats.zones.push_back({zone, 0, 0});
+        stats.zones.push_back({ zone, 0, 0 });
     for (const CatalogueDocument &d : catalogue.documents) {
         if (d.collection == u"phishingTypes")
-            stats.types.push_back({d.key, 0, 0});
+            stats.types.push_back({ d.key, 0, 0 });
         else if (d.collection == u"phishingReasons")
-            stats.reasons.push_back({d.key, 0, 0});
+            stats.reasons.push_back({ d.key, 0, 0 });
     }
 
     for (const CatalogueDocument &d : catalogue.documents) {
@@ -132,26 +133,24 @@ QStringList statsReport(const CatalogueStats &stats)
         labelWidth = std::max(labelWidth, int(languageLabel(l.language).size()));
     labelWidth += 2;
     lines << row(QStringLiteral("Language"), labelWidth,
-                 {QStringLiteral("E-mails"), QStringLiteral("Phishing"), QStringLiteral("Legitimate"),
-                  QStringLiteral("Phishing share")});
+        { QStringLiteral("E-mails"), QStringLiteral("Phishing"), QStringLiteral("Legitimate"),
+            QStringLiteral("Phishing share") });
     auto languageRow = [&](const QString &label, const LanguageCount &l) {
         return row(label, labelWidth,
-                   {countText(l.emails), countText(l.phishing), countText(l.legitimate()),
-                    shareText(l.phishing, l.emails)});
+            { countText(l.emails), countText(l.phishing), countText(l.legitimate()), shareText(l.phishing, l.emails) });
     };
     for (const LanguageCount &l : stats.languages)
         lines << languageRow(languageLabel(l.language), l);
     lines << languageRow(totalLabel, stats.total) << QString();
 
     int idWidth = 0;
-    for (const auto *list : {&stats.types, &stats.reasons, &stats.zones})
+    for (const auto *list : { &stats.types, &stats.reasons, &stats.zones })
         for (const UseCount &c : *list)
             idWidth = std::max(idWidth, int(c.id.size()));
     idWidth += 2;
 
-    const auto wellShown = std::count_if(stats.types.begin(), stats.types.end(), [](const UseCount &c) {
-        return c.english >= wantedEnglishExamples;
-    });
+    const auto wellShown = std::count_if(
+        stats.types.begin(), stats.types.end(), [](const UseCount &c) { return c.english >= wantedEnglishExamples; });
     lines << QStringLiteral("Phishing types: %1 of %2 shown by at least %3 English e-mails")
                  .arg(countText(wellShown), countText(qsizetype(stats.types.size())), countText(wantedEnglishExamples));
     for (const UseCount &c : stats.types)

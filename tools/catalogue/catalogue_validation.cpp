@@ -34,7 +34,7 @@ std::vector<ValidationError> errorsIn(const QString &folder, const Catalogue &ca
 
 CatalogueCheck checkFolder(const QString &folder)
 {
-    CatalogueCheck check{loadCatalogue(folder), {}, false};
+    CatalogueCheck check { loadCatalogue(folder), {}, false };
     const QDir dir(folder);
     for (ValidationError &e : errorsIn(folder, check.catalogue)) {
         e.file = QDir::cleanPath(dir.filePath(e.file));
@@ -46,7 +46,7 @@ CatalogueCheck checkFolder(const QString &folder)
 CatalogueCheck checkLoneFile(const QString &file)
 {
     const LoneFileCatalogue lone(file);
-    CatalogueCheck check{loadCatalogue(lone.folder()), {}, true};
+    CatalogueCheck check { loadCatalogue(lone.folder()), {}, true };
     // What the built-in parts around the file lack (e-mails, for a knowledge-base file) is
     // not the file's fault.
     for (ValidationError &e : errorsIn(lone.folder(), check.catalogue)) {

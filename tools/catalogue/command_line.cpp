@@ -26,13 +26,13 @@ QString wrapped(const QString &text, qsizetype width = 79)
 QCommandLineOption storeOption()
 {
     return QCommandLineOption(QStringLiteral("store"),
-                              QStringLiteral("Work on the store file FILE instead of the game's own store on this "
-                                             "machine."),
-                              QStringLiteral("FILE"));
+        QStringLiteral("Work on the store file FILE instead of the game's own store on this "
+                       "machine."),
+        QStringLiteral("FILE"));
 }
 
 std::optional<int> parseCommandLine(QCommandLineParser &parser, const QString &usage, const QStringList &arguments,
-                                    qsizetype positionalCount, const ToolIo &io)
+    qsizetype positionalCount, const ToolIo &io)
 {
     const QCommandLineOption help = parser.addHelpOption();
     const QString usageLine = QStringLiteral("Usage: ") + toolName + u' ' + usage;
@@ -54,7 +54,8 @@ std::optional<int> parseCommandLine(QCommandLineParser &parser, const QString &u
     }
     const qsizetype given = parser.positionalArguments().size();
     if (given != positionalCount) {
-        io.complain(QStringLiteral("Expected %1 argument(s), found %2.").arg(countText(positionalCount), countText(given)));
+        io.complain(
+            QStringLiteral("Expected %1 argument(s), found %2.").arg(countText(positionalCount), countText(given)));
         io.complain(usageLine);
         io.complain(tryHelp);
         return exitUsage;

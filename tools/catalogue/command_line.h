@@ -17,6 +17,6 @@ QCommandLineOption storeOption();
 // command's name). Help, or a command line that does not fit, ends the command: the exit
 // status to end with is returned. usage is what follows "hookwarden-catalogue".
 std::optional<int> parseCommandLine(QCommandLineParser &parser, const QString &usage, const QStringList &arguments,
-                                    qsizetype positionalCount, const ToolIo &io);
+    qsizetype positionalCount, const ToolIo &io);
 
 } // namespace hw::cataloguetool

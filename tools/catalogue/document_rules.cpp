@@ -29,13 +29,13 @@ const std::vector<RequiredKey> &requiredKeys()
     static const QString unlisted = QStringLiteral("the game never shows an e-mail without it");
     static const QString unnamed = QStringLiteral("players would see nothing in its place");
     static const QString unoffered = QStringLiteral("the game offers a reason only under the zone of its scope");
-    static const std::vector<RequiredKey> keys{
-        {emailsKind, QStringLiteral("isVerified"), unlisted},
-        {emailsKind, QStringLiteral("lastUpdated"), unlisted},
-        {typesKind, QStringLiteral("name"), unnamed},
-        {typesKind, QStringLiteral("description"), unnamed},
-        {reasonsKind, QStringLiteral("name"), unnamed},
-        {reasonsKind, QStringLiteral("scope"), unoffered},
+    static const std::vector<RequiredKey> keys {
+        { emailsKind, QStringLiteral("isVerified"), unlisted },
+        { emailsKind, QStringLiteral("lastUpdated"), unlisted },
+        { typesKind, QStringLiteral("name"), unnamed },
+        { typesKind, QStringLiteral("description"), unnamed },
+        { reasonsKind, QStringLiteral("name"), unnamed },
+        { reasonsKind, QStringLiteral("scope"), unoffered },
     };
     return keys;
 }
@@ -51,13 +51,13 @@ struct SourceFile {
 std::vector<SourceFile> readSources(const QDir &root)
 {
     const std::pair<QString, QStringList> folders[] = {
-        {QStringLiteral("knowledge_base"), {typesKind, reasonsKind}},
-        {QStringLiteral("emails"), {emailsKind}},
+        { QStringLiteral("knowledge_base"), { typesKind, reasonsKind } },
+        { QStringLiteral("emails"), { emailsKind } },
     };
     std::vector<SourceFile> out;
     for (const auto &[folder, kinds] : folders) {
         const QDir dir(root.filePath(folder));
-        for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        for (const QString &name : dir.entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name)) {
             QFile file(dir.filePath(name));
             if (!file.open(QIODevice::ReadOnly))
                 continue;
@@ -68,7 +68,7 @@ std::vector<SourceFile> readSources(const QDir &root)
                 const DocValue *kind = value.toMap().find(u"kind");
                 const DocValue *documents = value.toMap().find(u"documents");
                 if (kind && kind->isText() && kinds.contains(kind->toText()) && documents && documents->isList())
-                    out.push_back({folder + u'/' + name, kind->toText(), documents->toList()});
+                    out.push_back({ folder + u'/' + name, kind->toText(), documents->toList() });
             } catch (const JsonError &) {
             }
         }
@@ -84,7 +84,8 @@ QString quoted(const QString &text)
 class RuleCheck {
 public:
     RuleCheck(const std::vector<SourceFile> &sources, bool checkReferences)
-        : sources_(sources), checkReferences_(checkReferences)
+        : sources_(sources)
+        , checkReferences_(checkReferences)
     {
         for (const SourceFile &f : sources_)
             for (const DocValue &doc : f.documents)
@@ -99,7 +100,7 @@ public:
                 const DocValue &doc = f.documents[size_t(i)];
                 if (!doc.isMap())
                     continue;
-                Place at{f.name, i};
+                Place at { f.name, i };
                 checkRequired(at, f.kind, doc.toMap());
                 if (f.kind == emailsKind)
                     checkEmail(at, doc.toMap());
@@ -128,12 +129,11 @@ private:
 
     void fail(const Place &at, QStringView key, qsizetype item, const QString &message)
     {
-        errors_.push_back({at.file, documentPath(at.document, key, item), message, at.document});
+        errors_.push_back({ at.file, documentPath(at.document, key, item), message, at.document });
     }
 
     // Each text entry of a list; entries of another kind are the reader's to report.
-    template<typename Check>
-    void eachText(const Place &at, const DocMap &doc, QStringView key, Check check)
+    template<typename Check> void eachText(const Place &at, const DocMap &doc, QStringView key, Check check)
     {
         const DocValue *list = doc.find(key);
         if (!list || !list->isList())
@@ -159,13 +159,14 @@ private:
         try {
             (void)DocumentReader(doc).optionalDateTime(u"lastUpdated");
         } catch (const DocumentError &) {
-            fail(at, u"lastUpdated", -1, QStringLiteral("must be an ISO-8601 date-time text, such as 2026-01-31T09:00:00.000Z"));
+            fail(at, u"lastUpdated", -1,
+                QStringLiteral("must be an ISO-8601 date-time text, such as 2026-01-31T09:00:00.000Z"));
         }
         const DocValue *language = doc.find(u"language");
         if (language && language->isText() && !Localization::languageCodes().contains(language->toText()))
             fail(at, u"language", -1,
-                 QStringLiteral("%1 is not one of the game's languages (%2)")
-                     .arg(quoted(language->toText()), Localization::languageCodes().join(QStringLiteral(", "))));
+                QStringLiteral("%1 is not one of the game's languages (%2)")
+                    .arg(quoted(language->toText()), Localization::languageCodes().join(QStringLiteral(", "))));
 
         eachText(at, doc, u"problemZones", [](const QString &zone) { return zoneProblem(zone); });
         if (!checkReferences_)
@@ -187,7 +188,7 @@ private:
         // Players see these through the translation tables; a text that is not a key shows
         // as it is, in every language.
         static const LanguageTable *const keys = Localization::instance().table(QStringLiteral("en"));
-        for (const QStringView key : {u"name", u"description"}) {
+        for (const QStringView key : { u"name", u"description" }) {
             const DocValue *text = doc.find(key);
             if (text && text->isText() && !(keys && keys->texts.contains(text->toText())))
                 fail(at, key, -1, quoted(text->toText()) + QStringLiteral(" is not a translation key of the game"));

@@ -52,8 +52,8 @@ void printChanges(const ToolIo &io, const ImportReport &report, bool dryRun)
         const QString counts = dryRun ? QStringLiteral("%1 to add, %2 to change, %3 to remove, %4 unchanged")
                                       : QStringLiteral("%1 added, %2 changed, %3 removed, %4 unchanged");
         io.say(collectionLabel(c.collection) + QStringLiteral(": ")
-               + counts.arg(countText(c.added.size()), countText(c.changed.size()), countText(c.removed.size()),
-                            countText(c.unchanged)));
+            + counts.arg(countText(c.added.size()), countText(c.changed.size()), countText(c.removed.size()),
+                countText(c.unchanged)));
         listKeys(io, dryRun ? QStringLiteral("to add") : QStringLiteral("added"), c.added);
         listKeys(io, dryRun ? QStringLiteral("to change") : QStringLiteral("changed"), c.changed);
         listKeys(io, dryRun ? QStringLiteral("to remove") : QStringLiteral("removed"), c.removed);
@@ -71,7 +71,8 @@ int reportOutcome(const ToolIo &io, const ImportReport &report, const QString &s
     const QString version = countText(qsizetype(report.catalogueVersion));
     switch (report.outcome) {
     case ImportReport::Outcome::Imported:
-        io.say(QStringLiteral("Imported catalogue version %1 into %2, which held %3.").arg(version, store, heldVersion(report)));
+        io.say(QStringLiteral("Imported catalogue version %1 into %2, which held %3.")
+                   .arg(version, store, heldVersion(report)));
         printChanges(io, report, false);
         io.say(QStringLiteral("Players, their answers and feedback were left as they were."));
         return exitOk;
@@ -102,21 +103,22 @@ int runImport(const QStringList &arguments, const ToolIo &io)
         "Replaces the e-mails and the knowledge base of the game's embedded store with those of a catalogue, in one "
         "transaction, when the catalogue's version is newer than the store's. Players, their answers and feedback "
         "are never touched. The catalogue must pass \"validate\" first; otherwise nothing is imported."));
-    parser.addPositionalArgument(QStringLiteral("PATH"),
-                                 QStringLiteral("A catalogue folder (manifest.json, emails/, knowledge_base/)."));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
-                                    QStringLiteral("Print what would change and write nothing."));
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"), QStringLiteral("A catalogue folder (manifest.json, emails/, knowledge_base/)."));
+    const QCommandLineOption dryRun(
+        QStringLiteral("dry-run"), QStringLiteral("Print what would change and write nothing."));
     const QCommandLineOption force(QStringLiteral("force"),
-                                   QStringLiteral("Import even when the store holds this catalogue version or a newer one."));
-    parser.addOptions({dryRun, force, storeOption()});
+        QStringLiteral("Import even when the store holds this catalogue version or a newer one."));
+    parser.addOptions({ dryRun, force, storeOption() });
     if (const auto exit = parseCommandLine(parser, QStringLiteral("import [options] PATH"), arguments, 1, io))
         return *exit;
 
     const QString path = parser.positionalArguments().constFirst();
     if (!QFileInfo(path).isDir()) {
         // One file alone would replace every e-mail of the store with its own few.
-        io.complain(path + QStringLiteral(": not a catalogue folder; import takes a whole catalogue (manifest.json, "
-                                          "emails/, knowledge_base/). Nothing was imported."));
+        io.complain(path
+            + QStringLiteral(": not a catalogue folder; import takes a whole catalogue (manifest.json, "
+                             "emails/, knowledge_base/). Nothing was imported."));
         return exitFailed;
     }
     const CatalogueCheck check = checkCatalogue(path);
@@ -129,7 +131,7 @@ int runImport(const QStringList &arguments, const ToolIo &io)
     }
 
     const QString store = storePath(parser.value(storeOption()));
-    const ImportOptions options{parser.isSet(dryRun), parser.isSet(force), {}};
+    const ImportOptions options { parser.isSet(dryRun), parser.isSet(force), {} };
     try {
         if (options.dryRun && !storeExists(store)) {
             // What an import would do to a store it has yet to make, worked out on an

@@ -10,7 +10,11 @@ namespace hw::cataloguetool {
 // file or a pipe the carriage returns would pile up as noise.
 class ImportProgress {
 public:
-    ImportProgress(QTextStream &err, bool isTerminal) : err_(err), enabled_(isTerminal) {}
+    ImportProgress(QTextStream &err, bool isTerminal)
+        : err_(err)
+        , enabled_(isTerminal)
+    {
+    }
     ~ImportProgress() { finish(); }
     ImportProgress(const ImportProgress &) = delete;
     ImportProgress &operator=(const ImportProgress &) = delete;

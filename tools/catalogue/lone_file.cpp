@@ -51,7 +51,7 @@ LoneFileCatalogue::LoneFileCatalogue(const QString &file)
         throw std::runtime_error("cannot make a temporary catalogue in " + dir_.path().toStdString());
     copyFile(builtIn.filePath(QStringLiteral("manifest.json")), here.filePath(QStringLiteral("manifest.json")));
     const QDir knowledge(builtIn.filePath(QStringLiteral("knowledge_base")));
-    for (const QString &part : knowledge.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+    for (const QString &part : knowledge.entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name))
         if (kind.isEmpty() || kindOf(knowledge.filePath(part)) != kind)
             copyFile(knowledge.filePath(part), here.filePath(QStringLiteral("knowledge_base/") + part));
 

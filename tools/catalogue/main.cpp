@@ -19,6 +19,6 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QFile in;
     (void)in.open(STDIN_FILENO, QIODevice::ReadOnly);
-    const hw::cataloguetool::ToolIo io{out, err, in, isatty(STDIN_FILENO) != 0, isatty(STDERR_FILENO) != 0};
+    const hw::cataloguetool::ToolIo io { out, err, in, isatty(STDIN_FILENO) != 0, isatty(STDERR_FILENO) != 0 };
     return hw::cataloguetool::runTool(QCoreApplication::arguments(), io);
 }

@@ -60,11 +60,12 @@ int runResetPassword(const QStringList &arguments, const ToolIo &io)
         "message with its code lands in the password-reset outbox of this machine (%1). The new password is read "
         "as one line from standard input, never from the command line; on a terminal it is asked twice and not "
         "shown.")
-                                          .arg(resetOutboxPath()));
+                                         .arg(resetOutboxPath()));
     parser.addPositionalArgument(QStringLiteral("EMAIL"), QStringLiteral("The player's e-mail address."));
     parser.addPositionalArgument(QStringLiteral("CODE"), QStringLiteral("The code from the reset message."));
     parser.addOption(storeOption());
-    if (const auto exit = parseCommandLine(parser, QStringLiteral("reset-password [options] EMAIL CODE"), arguments, 2, io))
+    if (const auto exit
+        = parseCommandLine(parser, QStringLiteral("reset-password [options] EMAIL CODE"), arguments, 2, io))
         return *exit;
 
     const QString email = parser.positionalArguments().at(0);
@@ -83,7 +84,7 @@ int runResetPassword(const QStringList &arguments, const ToolIo &io)
             return exitFailed;
         }
         const PreferencesKept kept;
-        LocalFireAuth accounts(db->connection(), LocalFireAuth::Options{resetOutboxPath(), {}});
+        LocalFireAuth accounts(db->connection(), LocalFireAuth::Options { resetOutboxPath(), {} });
         accounts.resetPassword(email, code, *password);
     } catch (const AuthError &e) {
         io.complain(refusal(e));

@@ -26,7 +26,7 @@ public:
     HiddenTyping &operator=(const HiddenTyping &) = delete;
 
 private:
-    termios saved_{};
+    termios saved_ {};
     bool active_ = false;
 };
 
@@ -61,7 +61,8 @@ std::optional<QString> readNewPassword(const ToolIo &io, QString *problem)
 {
     const auto password = readLine(io, QStringLiteral("New password: "));
     if (!password || password->isEmpty()) {
-        *problem = QStringLiteral("No new password was given: write it as one line on standard input. The password was not changed.");
+        *problem = QStringLiteral(
+            "No new password was given: write it as one line on standard input. The password was not changed.");
         return std::nullopt;
     }
     if (io.inIsTerminal) {

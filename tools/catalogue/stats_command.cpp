@@ -12,8 +12,8 @@ int runStats(const QStringList &arguments, const ToolIo &io)
     parser.setApplicationDescription(QStringLiteral(
         "Counts the e-mails of a catalogue per language, phishing and legitimate, and shows what they cover: how "
         "many English e-mails show each phishing type, which phishing reasons and which problem zones are used."));
-    parser.addPositionalArgument(QStringLiteral("PATH"),
-                                 QStringLiteral("A catalogue folder, or one e-mail file of a catalogue."));
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"), QStringLiteral("A catalogue folder, or one e-mail file of a catalogue."));
     if (const auto exit = parseCommandLine(parser, QStringLiteral("stats [options] PATH"), arguments, 1, io))
         return *exit;
 

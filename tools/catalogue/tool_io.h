@@ -10,7 +10,7 @@ namespace hw::cataloguetool {
 struct ToolIo {
     QTextStream &out; // results: reports, tables, changes
     QTextStream &err; // problems, the progress bar, prompts
-    QIODevice &in;    // the new password of reset-password
+    QIODevice &in; // the new password of reset-password
     bool inIsTerminal = false;
     bool errIsTerminal = false;
 
@@ -22,7 +22,7 @@ struct ToolIo {
 
 // Exit statuses shared by every command.
 inline constexpr int exitOk = 0;
-inline constexpr int exitFailed = 1;   // the command ran and found a problem or could not finish
-inline constexpr int exitUsage = 2;    // the command line itself was wrong
+inline constexpr int exitFailed = 1; // the command ran and found a problem or could not finish
+inline constexpr int exitUsage = 2; // the command line itself was wrong
 
 } // namespace hw::cataloguetool

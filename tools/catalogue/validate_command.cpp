@@ -14,14 +14,15 @@ QString summary(const QString &path, const CatalogueCheck &check)
         return path + QStringLiteral(": valid.");
     QSet<QString> languages;
     for (const CatalogueDocument &d : check.catalogue.documents)
-        if (const DocValue *language = d.body.find(u"language"); d.collection == u"emails" && language && language->isText())
+        if (const DocValue *language = d.body.find(u"language");
+            d.collection == u"emails" && language && language->isText())
             languages.insert(language->toText());
     const Catalogue &c = check.catalogue;
     return QStringLiteral("%1: valid catalogue version %2: %3 e-mails in %4 languages, %5 phishing types, "
                           "%6 phishing reasons.")
         .arg(path, countText(qsizetype(c.version)), countText(c.count(QStringLiteral("emails"))),
-             countText(languages.size()), countText(c.count(QStringLiteral("phishingTypes"))),
-             countText(c.count(QStringLiteral("phishingReasons"))));
+            countText(languages.size()), countText(c.count(QStringLiteral("phishingTypes"))),
+            countText(c.count(QStringLiteral("phishingReasons"))));
 }
 
 } // namespace
@@ -36,9 +37,9 @@ int runValidate(const QStringList &arguments, const ToolIo &io)
         "key; e-mails in the game's ten languages. Each problem is printed as FILE: JSON PATH: what is wrong. The "
         "exit status is 0 only when there is no problem."));
     parser.addPositionalArgument(QStringLiteral("PATH"),
-                                 QStringLiteral("A catalogue folder (manifest.json, emails/, knowledge_base/), or one "
-                                                "file of a catalogue, which is checked with the rest of the catalogue "
-                                                "built into the game."));
+        QStringLiteral("A catalogue folder (manifest.json, emails/, knowledge_base/), or one "
+                       "file of a catalogue, which is checked with the rest of the catalogue "
+                       "built into the game."));
     if (const auto exit = parseCommandLine(parser, QStringLiteral("validate [options] PATH"), arguments, 1, io))
         return *exit;
 
