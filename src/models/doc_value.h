@@ -25,8 +25,9 @@ public:
     void insert(const QString &key, DocValue value);
     bool remove(QStringView key);
 
-    [[nodiscard]] qsizetype size() const { return qsizetype(entries_.size()); }
-    [[nodiscard]] bool isEmpty() const { return entries_.empty(); }
+    // Defined below DocValue: std::pair<QString, DocValue> needs the complete type.
+    [[nodiscard]] qsizetype size() const;
+    [[nodiscard]] bool isEmpty() const;
     [[nodiscard]] QStringList keys() const;
     [[nodiscard]] const std::vector<Entry> &entries() const { return entries_; }
 
@@ -107,5 +108,15 @@ public:
 private:
     std::variant<std::monostate, bool, std::int64_t, double, QString, DocList, DocMap> v_;
 };
+
+inline qsizetype DocMap::size() const
+{
+    return qsizetype(entries_.size());
+}
+
+inline bool DocMap::isEmpty() const
+{
+    return entries_.empty();
+}
 
 } // namespace hw
