@@ -22,7 +22,7 @@ std::unique_ptr<FireAuthAdapter> makeAuthAdapter()
         throw NotInitialisedError("The cloud authentication client has not been initialised.");
     LocalFireAuth::Options options;
     options.resetOutboxPath = resetOutboxPath();
-    options.deleteUserDocument = [](QString uid) { return FirebaseDB::instance().deleteUser(uid); };
+    options.deleteUserDocument = [](const QString &uid) { return FirebaseDB::instance().deleteUser(uid); };
     return std::make_unique<LocalFireAuth>(store->connection(), std::move(options));
 }
 
