@@ -151,7 +151,7 @@ QString UserController::updateUser(const QVariantMap &fields)
 QString UserController::updateUser(const DocMap &fields)
 {
     try {
-        const QString uid = FirebaseDB::instance().updateUser(requireCurrentUser("updateUser").uid, fields);
+        QString uid = FirebaseDB::instance().updateUser(requireCurrentUser("updateUser").uid, fields);
         service<NoticeQueue>().show(
             QStringLiteral("snackbar_success.title"), QStringLiteral("snackbar_success.user_update"));
         return uid;

@@ -177,7 +177,7 @@ CatalogueChanges changesIn(LocalFirestoreDB &store, const Kind &kind, const Cata
     CatalogueChanges changes { kind.collection, {}, {}, {}, 0 };
     QHash<QString, DocMap> stored;
     for (auto &[key, body] : store.documents(kind.collection))
-        stored.insert(key, std::move(body));
+        stored.emplace(key, std::move(body));
     for (const CatalogueDocument &d : catalogue.documents) {
         if (d.collection != kind.collection)
             continue;
