@@ -7,7 +7,7 @@
 # TIDY_JOBS sets how many files are checked at once (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
+root=$(pwd -P)
 build_dir=${1:-build/clang}
 file_filter=${2:-}
 jobs=${TIDY_JOBS:-$(nproc)}
@@ -32,7 +32,7 @@ own = re.compile('^' + re.escape(root) + '/(src|tools|tests|bench)/')
 wanted = re.compile(pattern) if pattern else None
 seen = set()
 for entry in json.load(open(db)):
-    path = os.path.normpath(os.path.join(entry['directory'], entry['file']))
+    path = os.path.realpath(os.path.join(entry['directory'], entry['file']))
     if own.match(path) and (wanted is None or wanted.search(path)) and path not in seen:
         seen.add(path)
         print(path)
