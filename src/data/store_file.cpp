@@ -140,7 +140,7 @@ QString freePathBeside(const QString &path)
 // The journal files belong to the file they journal: they travel with it.
 QString moveAside(const QString &path)
 {
-    const QString target = freePathBeside(path);
+    QString target = freePathBeside(path);
     if (!QFile::rename(path, target))
         throw StoreError(QStringLiteral("The store %1 cannot be used and cannot be moved aside").arg(path));
     for (const char *suffix : { "-wal", "-shm", "-journal" }) {
