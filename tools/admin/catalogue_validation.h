@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 struct CatalogueCheck {
     Catalogue catalogue; // what could be read
@@ -28,4 +28,4 @@ CatalogueCheck checkCatalogue(const QString &path);
 // checked at all.
 std::optional<CatalogueCheck> checkCatalogueFor(const QString &path, const ToolIo &io);
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

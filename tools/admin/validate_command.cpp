@@ -5,7 +5,7 @@
 
 #include <QSet>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 namespace {
 
 QString summary(const QString &path, const CatalogueCheck &check)
@@ -40,7 +40,8 @@ int runValidate(const QStringList &arguments, const ToolIo &io)
         QStringLiteral("A catalogue folder (manifest.json, emails/, knowledge_base/), or one "
                        "file of a catalogue, which is checked with the rest of the catalogue "
                        "built into the game."));
-    if (const auto exit = parseCommandLine(parser, QStringLiteral("validate [options] PATH"), arguments, 1, io))
+    if (const auto exit = parseCommandLine(
+            parser, QStringLiteral("catalogue validate"), QStringLiteral("[options] PATH"), arguments, 1, io))
         return *exit;
 
     const QString path = parser.positionalArguments().constFirst();
@@ -60,4 +61,4 @@ int runValidate(const QStringList &arguments, const ToolIo &io)
     return exitOk;
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

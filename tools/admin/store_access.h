@@ -9,7 +9,7 @@ namespace hw {
 class LocalFirestoreDB;
 }
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 // The store named with --store, or the game's own when none is.
 QString storePath(const QString &given);
@@ -26,4 +26,4 @@ bool storeExists(const QString &path);
 // Throws StoreError with what is wrong.
 std::unique_ptr<LocalFirestoreDB> openStore(const QString &path);
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

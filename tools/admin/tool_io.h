@@ -3,7 +3,7 @@
 #include <QIODevice>
 #include <QTextStream>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 // Where a command reads and writes. The executable wires these to the standard streams;
 // tests run the commands in-process on buffers.
@@ -25,4 +25,4 @@ inline constexpr int exitOk = 0;
 inline constexpr int exitFailed = 1; // the command ran and found a problem or could not finish
 inline constexpr int exitUsage = 2; // the command line itself was wrong
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

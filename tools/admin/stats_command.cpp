@@ -4,7 +4,7 @@
 #include "commands.h"
 #include "report_text.h"
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 int runStats(const QStringList &arguments, const ToolIo &io)
 {
@@ -14,7 +14,8 @@ int runStats(const QStringList &arguments, const ToolIo &io)
         "many English e-mails show each phishing type, which phishing reasons and which problem zones are used."));
     parser.addPositionalArgument(
         QStringLiteral("PATH"), QStringLiteral("A catalogue folder, or one e-mail file of a catalogue."));
-    if (const auto exit = parseCommandLine(parser, QStringLiteral("stats [options] PATH"), arguments, 1, io))
+    if (const auto exit = parseCommandLine(
+            parser, QStringLiteral("catalogue stats"), QStringLiteral("[options] PATH"), arguments, 1, io))
         return *exit;
 
     const QString path = parser.positionalArguments().constFirst();
@@ -29,9 +30,9 @@ int runStats(const QStringList &arguments, const ToolIo &io)
     // Counts of a broken catalogue still help while it is being written, but they leave
     // out what could not be read, so they are not passed off as the whole truth.
     io.complain(QStringLiteral("%1 has %2 problem(s); these counts leave out what could not be read. Run \"%3 "
-                               "validate %1\" for the list.")
+                               "catalogue validate %1\" for the list.")
                     .arg(path, countText(qsizetype(check.errors.size())), toolName));
     return exitFailed;
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 namespace {
 
 QString collectionLabel(const QString &collection)
@@ -102,7 +102,7 @@ int runImport(const QStringList &arguments, const ToolIo &io)
     parser.setApplicationDescription(QStringLiteral(
         "Replaces the e-mails and the knowledge base of the game's embedded store with those of a catalogue, in one "
         "transaction, when the catalogue's version is newer than the store's. Players, their answers and feedback "
-        "are never touched. The catalogue must pass \"validate\" first; otherwise nothing is imported."));
+        "are never touched. The catalogue must pass \"catalogue validate\" first; otherwise nothing is imported."));
     parser.addPositionalArgument(
         QStringLiteral("PATH"), QStringLiteral("A catalogue folder (manifest.json, emails/, knowledge_base/)."));
     const QCommandLineOption dryRun(
@@ -110,7 +110,8 @@ int runImport(const QStringList &arguments, const ToolIo &io)
     const QCommandLineOption force(QStringLiteral("force"),
         QStringLiteral("Import even when the store holds this catalogue version or a newer one."));
     parser.addOptions({ dryRun, force, storeOption() });
-    if (const auto exit = parseCommandLine(parser, QStringLiteral("import [options] PATH"), arguments, 1, io))
+    if (const auto exit = parseCommandLine(
+            parser, QStringLiteral("catalogue import"), QStringLiteral("[options] PATH"), arguments, 1, io))
         return *exit;
 
     const QString path = parser.positionalArguments().constFirst();
@@ -160,4 +161,4 @@ int runImport(const QStringList &arguments, const ToolIo &io)
     }
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

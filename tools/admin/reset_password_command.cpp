@@ -11,7 +11,7 @@
 
 #include <QSettings>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 namespace {
 
 // The account back end forgets the game's remembered sign-in when that account is not in
@@ -64,8 +64,8 @@ int runResetPassword(const QStringList &arguments, const ToolIo &io)
     parser.addPositionalArgument(QStringLiteral("EMAIL"), QStringLiteral("The player's e-mail address."));
     parser.addPositionalArgument(QStringLiteral("CODE"), QStringLiteral("The code from the reset message."));
     parser.addOption(storeOption());
-    if (const auto exit
-        = parseCommandLine(parser, QStringLiteral("reset-password [options] EMAIL CODE"), arguments, 2, io))
+    if (const auto exit = parseCommandLine(
+            parser, QStringLiteral("reset-password"), QStringLiteral("[options] EMAIL CODE"), arguments, 2, io))
         return *exit;
 
     const QString email = parser.positionalArguments().at(0);
@@ -99,4 +99,4 @@ int runResetPassword(const QStringList &arguments, const ToolIo &io)
     return exitOk;
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

@@ -2,7 +2,7 @@
 
 #include "report_text.h"
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 namespace {
 
 // Qt prints a command's description as one line, however long.
@@ -31,12 +31,12 @@ QCommandLineOption storeOption()
         QStringLiteral("FILE"));
 }
 
-std::optional<int> parseCommandLine(QCommandLineParser &parser, const QString &usage, const QStringList &arguments,
-    qsizetype positionalCount, const ToolIo &io)
+std::optional<int> parseCommandLine(QCommandLineParser &parser, const QString &command, const QString &synopsis,
+    const QStringList &arguments, qsizetype positionalCount, const ToolIo &io)
 {
     const QCommandLineOption help = parser.addHelpOption();
-    const QString usageLine = QStringLiteral("Usage: ") + toolName + u' ' + usage;
-    const QString tryHelp = QStringLiteral("Run \"%1 %2 --help\" for help.").arg(toolName, usage.section(u' ', 0, 0));
+    const QString usageLine = QStringLiteral("Usage: ") + toolName + u' ' + command + u' ' + synopsis;
+    const QString tryHelp = QStringLiteral("Run \"%1 %2 --help\" for help.").arg(toolName, command);
 
     if (!parser.parse(arguments)) {
         io.complain(parser.errorText());
@@ -63,4 +63,4 @@ std::optional<int> parseCommandLine(QCommandLineParser &parser, const QString &u
     return std::nullopt;
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

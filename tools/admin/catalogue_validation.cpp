@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 namespace {
 
 // Every error of the catalogue in folder, with file names relative to it.
@@ -81,4 +81,4 @@ std::optional<CatalogueCheck> checkCatalogueFor(const QString &path, const ToolI
     }
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

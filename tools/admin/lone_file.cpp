@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 namespace {
 
 // The file's "kind", or nothing when it has none that can be read: the catalogue reader
@@ -64,4 +64,4 @@ LoneFileCatalogue::LoneFileCatalogue(const QString &file)
     copyFile(file, here.filePath(placedAs_));
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

@@ -1,4 +1,4 @@
-// hookwarden-catalogue: the command-line tool for the people who run the game.
+// hookwarden-admin: the command-line tool for the people who run the game.
 #include "commands.h"
 #include "core/debug_log.h"
 
@@ -19,6 +19,6 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QFile in;
     (void)in.open(STDIN_FILENO, QIODevice::ReadOnly);
-    const hw::cataloguetool::ToolIo io { out, err, in, isatty(STDIN_FILENO) != 0, isatty(STDERR_FILENO) != 0 };
-    return hw::cataloguetool::runTool(QCoreApplication::arguments(), io);
+    const hw::admintool::ToolIo io { out, err, in, isatty(STDIN_FILENO) != 0, isatty(STDERR_FILENO) != 0 };
+    return hw::admintool::runTool(QCoreApplication::arguments(), io);
 }

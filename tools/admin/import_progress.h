@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 // A one-line bar for a long import, redrawn in place. Only a terminal shows it: in a log
 // file or a pipe the carriage returns would pile up as noise.
@@ -33,4 +33,4 @@ private:
     int lastPercent_ = -1;
 };
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

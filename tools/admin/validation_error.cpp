@@ -2,7 +2,7 @@
 
 #include "report_text.h"
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 QString documentPath(qsizetype document, QStringView key, qsizetype item)
 {
@@ -14,4 +14,4 @@ QString documentPath(qsizetype document, QStringView key, qsizetype item)
     return path;
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 // One broken rule, located so it can be found in an editor: the file, then the JSON path
 // inside it ("$.documents[3].problemZones[1]"; empty for a folder).
@@ -22,4 +22,4 @@ struct ValidationError {
 // "$.documents[i]", then ".key" and "[item]" when given.
 QString documentPath(qsizetype document, QStringView key = {}, qsizetype item = -1);
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 namespace {
 
 const QString english = QStringLiteral("en");
@@ -172,4 +172,4 @@ QStringList statsReport(const CatalogueStats &stats)
     return lines;
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

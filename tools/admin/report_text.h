@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 inline QString countText(qsizetype n)
 {
@@ -19,4 +19,4 @@ inline QString shareText(qsizetype part, qsizetype whole)
     return numberText(100.0 * double(part) / double(whole), 1) + QStringLiteral(" %");
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

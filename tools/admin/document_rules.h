@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 // What a catalogue must meet beyond being readable, which the catalogue reader cannot know
 // on its own: problem zones among the game's eight, reasons and types that the knowledge
@@ -16,4 +16,4 @@ namespace hw::cataloguetool {
 // would then fail for that one cause, which the reader already reports.
 std::vector<ValidationError> checkDocumentRules(const QString &folder, bool checkReferences);
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

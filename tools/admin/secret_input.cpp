@@ -3,7 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 namespace {
 
 // Turns the terminal's echo off for its lifetime.
@@ -75,4 +75,4 @@ std::optional<QString> readNewPassword(const ToolIo &io, QString *problem)
     return password;
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

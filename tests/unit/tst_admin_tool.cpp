@@ -1,4 +1,4 @@
-// hookwarden-catalogue as the people who run the game use it: validate, stats, import and
+// hookwarden-admin as the people who run the game use it: validate, stats, import and
 // reset-password, in-process and through the built executable.
 #include "auth/auth_error.h"
 #include "auth/local_fire_auth.h"
@@ -40,8 +40,8 @@ Outcome runTool(const QStringList &arguments, const QByteArray &input = {}, bool
     QBuffer in;
     in.setData(input);
     in.open(QIODevice::ReadOnly);
-    const cataloguetool::ToolIo io { out, err, in, false, errIsTerminal };
-    o.status = cataloguetool::runTool(QStringList { QStringLiteral("hookwarden-catalogue") } + arguments, io);
+    const admintool::ToolIo io { out, err, in, false, errIsTerminal };
+    o.status = admintool::runTool(QStringList { QStringLiteral("hookwarden-admin") } + arguments, io);
     out.flush();
     err.flush();
     return o;
@@ -57,7 +57,7 @@ Outcome runExecutable(const QStringList &arguments, const QByteArray &input = {}
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(HOOKWARDEN_CATALOGUE_TOOL), arguments);
+    p.start(QStringLiteral(HOOKWARDEN_ADMIN_TOOL), arguments);
     p.write(input);
     p.closeWriteChannel();
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
@@ -179,7 +179,7 @@ private:
 
 Q_DECLARE_METATYPE(Break)
 
-class TestCatalogueTool : public QObject {
+class TestAdminTool : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -192,21 +192,32 @@ private slots:
         QTest::addColumn<QString>("outStarts");
         QTest::addColumn<QString>("errSays");
 
-        for (const char *command : { "validate", "import", "stats", "reset-password" })
+        for (const char *command : { "catalogue validate", "catalogue import", "catalogue stats", "reset-password" })
             QTest::addRow("%s --help", command)
-                << QStringList { command, "--help" } << 0
-                << QStringLiteral("Usage: hookwarden-catalogue %1 [options]").arg(command) << QString();
-        QTest::newRow("--help") << QStringList { "--help" } << 0 << "Usage: hookwarden-catalogue COMMAND" << QString();
-        QTest::newRow("help import") << QStringList { "help", "import" } << 0 << "Usage: hookwarden-catalogue import"
-                                     << QString();
+                << QString::fromLatin1(command).split(' ') + QStringList { "--help" } << 0
+                << QStringLiteral("Usage: hookwarden-admin %1 [options]").arg(command) << QString();
+        QTest::newRow("--help") << QStringList { "--help" } << 0 << "Usage: hookwarden-admin COMMAND" << QString();
+        QTest::newRow("catalogue --help")
+            << QStringList { "catalogue", "--help" } << 0 << "Usage: hookwarden-admin catalogue COMMAND" << QString();
+        QTest::newRow("help catalogue import") << QStringList { "help", "catalogue", "import" } << 0
+                                               << "Usage: hookwarden-admin catalogue import" << QString();
         QTest::newRow("no command") << QStringList {} << 2 << QString() << "reset-password EMAIL CODE";
+        QTest::newRow("no catalogue command")
+            << QStringList { "catalogue" } << 2 << QString() << "catalogue stats PATH";
         QTest::newRow("unknown command") << QStringList { "publish" } << 2 << QString()
                                          << "Unknown command \"publish\"";
-        QTest::newRow("no path") << QStringList { "validate" } << 2 << QString() << "Expected 1 argument(s), found 0";
-        QTest::newRow("two paths") << QStringList { "stats", "a", "b" } << 2 << QString() << "found 2";
+        QTest::newRow("a command of the catalogue alone")
+            << QStringList { "import", "x" } << 2 << QString() << "Did you mean \"hookwarden-admin catalogue import\"?";
+        QTest::newRow("unknown catalogue command")
+            << QStringList { "catalogue", "publish" } << 2 << QString() << "Unknown command \"publish\"";
+        QTest::newRow("no path") << QStringList { "catalogue", "validate" } << 2 << QString()
+                                 << "Expected 1 argument(s), found 0";
+        QTest::newRow("two paths") << QStringList { "catalogue", "stats", "a", "b" } << 2 << QString()
+                                   << "Run \"hookwarden-admin catalogue stats --help\"";
         QTest::newRow("password as an argument") << QStringList { "reset-password", "alex@example.com", "CODE",
             "Secret-Pass-1" } << 2 << QString() << "Expected 2 argument(s), found 3";
-        QTest::newRow("unknown option") << QStringList { "import", "--dryrun", "x" } << 2 << QString() << "dryrun";
+        QTest::newRow("unknown option") << QStringList { "catalogue", "import", "--dryrun", "x" } << 2 << QString()
+                                        << "dryrun";
     }
 
     void everyCommandHasHelpAndRefusesABadCommandLine()
@@ -226,13 +237,13 @@ private slots:
 
     void validatePassesOnTheBundledCatalogue()
     {
-        const Outcome o = runExecutable({ "validate", bundled });
+        const Outcome o = runExecutable({ "catalogue", "validate", bundled });
         QVERIFY2(o.status == 0, qPrintable(o.err));
         QVERIFY2(o.out.contains(": valid catalogue version 1: 186 e-mails in 10 languages"), qPrintable(o.out));
 
         CatalogueFolder fixture;
         writeValid(fixture);
-        const Outcome small = runTool({ "validate", fixture.path() });
+        const Outcome small = runTool({ "catalogue", "validate", fixture.path() });
         QVERIFY2(small.status == 0, qPrintable(small.err));
     }
 
@@ -343,7 +354,7 @@ private slots:
         CatalogueFolder folder;
         writeValid(folder);
         breakIt(folder);
-        const Outcome o = runTool({ "validate", folder.path() });
+        const Outcome o = runTool({ "catalogue", "validate", folder.path() });
         QCOMPARE(o.status, 1);
         QVERIFY(!o.out.contains("valid"));
         // One problem, in its file, and none of its consequences in other files.
@@ -383,7 +394,7 @@ private slots:
         CatalogueFolder folder;
         writeIt(folder);
         const QString path = QDir(folder.path()).filePath(file);
-        const Outcome o = runTool({ "validate", path });
+        const Outcome o = runTool({ "catalogue", "validate", path });
         if (problem.isEmpty()) {
             QVERIFY2(o.status == 0, qPrintable(o.err));
             QCOMPARE(o.out.trimmed(), path + ": valid.");
@@ -396,14 +407,14 @@ private slots:
 
     void validateReportsAMissingPath()
     {
-        const Outcome o = runTool({ "validate", "/no/such/catalogue" });
+        const Outcome o = runTool({ "catalogue", "validate", "/no/such/catalogue" });
         QCOMPARE(o.status, 1);
         QCOMPARE(o.err.trimmed(), QStringLiteral("/no/such/catalogue: no such file or folder"));
     }
 
     void statsOnTheBundledCatalogueMeetTheCounts()
     {
-        const Outcome o = runExecutable({ "stats", bundled });
+        const Outcome o = runExecutable({ "catalogue", "stats", bundled });
         QVERIFY2(o.status == 0, qPrintable(o.err));
 
         // "en  English   42   26   16   61.9 %"
@@ -439,7 +450,7 @@ private slots:
         // Listing a zone twice does not make it count twice.
         folder.writeKind("emails/fr.json", "emails",
             { with(email("fr-1", "fr"), "problemZones", DocList { "Subject", "Subject" }) });
-        const Outcome o = runTool({ "stats", folder.path() });
+        const Outcome o = runTool({ "catalogue", "stats", folder.path() });
         QVERIFY2(o.status == 0, qPrintable(o.err));
         const QStringList lines = o.out.split(u'\n');
         auto line = [&](const QString &start) {
@@ -464,10 +475,11 @@ private slots:
         CatalogueFolder folder;
         writeValid(folder);
         folder.writeRaw("emails/fr.json", "{oops");
-        const Outcome o = runTool({ "stats", folder.path() });
+        const Outcome o = runTool({ "catalogue", "stats", folder.path() });
         QCOMPARE(o.status, 1);
         QVERIFY(o.out.contains("All languages"));
         QVERIFY2(o.err.contains("these counts leave out what could not be read"), qPrintable(o.err));
+        QVERIFY2(o.err.contains("Run \"hookwarden-admin catalogue validate "), qPrintable(o.err));
     }
 
     void importDryRunChangesNothingThenImportLeavesPlayersAlone()
@@ -484,7 +496,7 @@ private slots:
         }
         const QString before = snapshot(store);
 
-        const Outcome dry = runTool({ "import", folder.path(), "--dry-run", "--store", store });
+        const Outcome dry = runTool({ "catalogue", "import", folder.path(), "--dry-run", "--store", store });
         QVERIFY2(dry.status == 0, qPrintable(dry.err));
         QVERIFY2(dry.out.contains("Nothing was written."), qPrintable(dry.out));
         QVERIFY(dry.out.contains("E-mails: 3 to add, 0 to change, 1 to remove, 0 unchanged"));
@@ -493,7 +505,7 @@ private slots:
         QVERIFY(dry.out.contains("Phishing types: 13 to add"));
         QCOMPARE(snapshot(store), before);
 
-        const Outcome real = runTool({ "import", folder.path(), "--store", store });
+        const Outcome real = runTool({ "catalogue", "import", folder.path(), "--store", store });
         QVERIFY2(real.status == 0, qPrintable(real.err));
         QVERIFY2(real.out.contains("Imported catalogue version 1 into " + store + ", which held no catalogue."),
             qPrintable(real.out));
@@ -509,7 +521,7 @@ private slots:
 
         // The same version again: nothing to do, and said so.
         const QString imported = snapshot(store);
-        const Outcome again = runTool({ "import", folder.path(), "--store", store });
+        const Outcome again = runTool({ "catalogue", "import", folder.path(), "--store", store });
         QCOMPARE(again.status, 0);
         QVERIFY2(again.out.contains("already holds catalogue version 1") && again.out.contains("--force"),
             qPrintable(again.out));
@@ -520,22 +532,27 @@ private slots:
     {
         QTest::addColumn<Break>("breakIt");
         QTest::addColumn<QString>("path"); // relative to the catalogue folder
-        QTest::addColumn<bool>("storeIsText"); // the store file is a text file, not a store
+        QTest::addColumn<QString>("storeHolds"); // "store", "text" (not a store) or "newer" (a newer game's)
         QTest::addColumn<QString>("says");
 
         const Break none = [](const CatalogueFolder &) {};
         QTest::newRow("invalid catalogue")
-            << writeEnglish({ with(email("en-1", "en"), "problemZones", DocList { "Subjet" }) }) << QString() << false
+            << writeEnglish({ with(email("en-1", "en"), "problemZones", DocList { "Subjet" }) }) << QString() << "store"
             << "$.documents[0].problemZones[0]: \"Subjet\" is not one of the eight problem zones";
-        QTest::newRow("one file, not a catalogue") << none << "emails/en.json" << false << "not a catalogue folder";
-        QTest::newRow("store file that is no store") << none << QString() << true << "it was left as it is";
+        QTest::newRow("one file, not a catalogue") << none << "emails/en.json"
+                                                   << "store"
+                                                   << "not a catalogue folder";
+        QTest::newRow("store file that is no store") << none << QString() << "text"
+                                                     << "it was left as it is";
+        QTest::newRow("store of a newer game") << none << QString() << "newer"
+                                               << "newer version of the game";
     }
 
     void importRefusesAndChangesNothing()
     {
         QFETCH(Break, breakIt);
         QFETCH(QString, path);
-        QFETCH(bool, storeIsText);
+        QFETCH(QString, storeHolds);
         QFETCH(QString, says);
 
         CatalogueFolder folder;
@@ -543,17 +560,21 @@ private slots:
         breakIt(folder);
         QTemporaryDir dir;
         const QString store = dir.filePath("store.sqlite");
-        if (storeIsText) {
+        if (storeHolds == u"text") {
             QFile f(store);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("notes of the organisation\n");
         } else {
-            LocalFirestoreDB db(store);
-            db.put("emails", "kept-1", email("kept-1", "en"));
+            {
+                LocalFirestoreDB db(store);
+                db.put("emails", "kept-1", email("kept-1", "en"));
+            }
+            if (storeHolds == u"newer")
+                SqliteConnection(store).exec("PRAGMA user_version = 99");
         }
         const QByteArray before = bytesOf(store);
 
-        const Outcome o = runTool({ "import", QDir(folder.path()).filePath(path), "--store", store });
+        const Outcome o = runTool({ "catalogue", "import", QDir(folder.path()).filePath(path), "--store", store });
         QCOMPARE(o.status, 1);
         QVERIFY2(o.err.contains(says), qPrintable(o.err));
         QVERIFY2(o.err.contains("Nothing was imported."), qPrintable(o.err));
@@ -570,7 +591,7 @@ private slots:
         QTemporaryDir dir;
         const QString store = dir.filePath("store.sqlite");
 
-        const Outcome dry = runTool({ "import", folder.path(), "--dry-run", "--store", store });
+        const Outcome dry = runTool({ "catalogue", "import", folder.path(), "--dry-run", "--store", store });
         QVERIFY2(dry.status == 0, qPrintable(dry.err));
         QVERIFY(dry.out.contains("There is no store at " + store + " yet; an import would make one."));
         QVERIFY(dry.out.contains("  to add: en-1, en-2, fr-1\n"));
@@ -596,7 +617,8 @@ private slots:
         CatalogueFolder folder;
         writeValid(folder);
         QTemporaryDir dir;
-        const Outcome o = runTool({ "import", folder.path(), "--store", dir.filePath("store.sqlite") }, {}, terminal);
+        const Outcome o
+            = runTool({ "catalogue", "import", folder.path(), "--store", dir.filePath("store.sqlite") }, {}, terminal);
         QVERIFY2(o.status == 0, qPrintable(o.err));
         if (terminal) {
             QVERIFY2(o.err.contains("\rImporting [##############################] 100 %"), qPrintable(o.err));
@@ -666,5 +688,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCatalogueTool)
-#include "tst_catalogue_tool.moc"
+QTEST_GUILESS_MAIN(TestAdminTool)
+#include "tst_admin_tool.moc"

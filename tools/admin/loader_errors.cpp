@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 namespace {
 
 // The names the document readers put in front of a top-level key; nested readers (a
@@ -50,4 +50,4 @@ ValidationError locateLoaderError(const CatalogueFileError &error)
     return { error.file, isFile ? QStringLiteral("$") : QString(), error.message };
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 // One catalogue file on its own, in a catalogue of its own: a copy of the catalogue built
 // into the game with the file in the place its kind calls for. It is read and checked by
@@ -23,4 +23,4 @@ private:
     QString placedAs_;
 };
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

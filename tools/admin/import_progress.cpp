@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 namespace {
 
 constexpr int barWidth = 30;
@@ -42,4 +42,4 @@ void ImportProgress::finish()
     drawn_ = false;
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 // Runs the tool on its command line (the program's name first) and returns the exit status.
 int runTool(const QStringList &arguments, const ToolIo &io);
@@ -15,4 +15,4 @@ int runImport(const QStringList &arguments, const ToolIo &io);
 int runStats(const QStringList &arguments, const ToolIo &io);
 int runResetPassword(const QStringList &arguments, const ToolIo &io);
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QSet>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 namespace {
 
 const QString emailsKind = QStringLiteral("emails");
@@ -222,4 +222,4 @@ std::vector<ValidationError> checkDocumentRules(const QString &folder, bool chec
     return RuleCheck(sources, checkReferences).run();
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

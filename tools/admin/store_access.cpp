@@ -6,7 +6,7 @@
 
 #include <QFileInfo>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 QString storePath(const QString &given)
 {
@@ -54,4 +54,4 @@ std::unique_ptr<LocalFirestoreDB> openStore(const QString &path)
     return std::make_unique<LocalFirestoreDB>(path);
 }
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

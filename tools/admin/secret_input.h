@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 // The new password, one line of standard input; never an argument, where other users of
 // the machine could read it in the process list. On a terminal the typing stays hidden
@@ -12,4 +12,4 @@ namespace hw::cataloguetool {
 // reason in *problem, when no usable password came.
 std::optional<QString> readNewPassword(const ToolIo &io, QString *problem);
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace hw::cataloguetool {
+namespace hw::admintool {
 
 struct LanguageCount {
     QString language;
@@ -39,4 +39,4 @@ CatalogueStats catalogueStats(const Catalogue &catalogue);
 // The table of languages, then what the e-mails cover; lines without a final newline.
 QStringList statsReport(const CatalogueStats &stats);
 
-} // namespace hw::cataloguetool
+} // namespace hw::admintool
