@@ -30,17 +30,20 @@ std::optional<QString> storeProblem(const QString &path)
         return std::nullopt; // SQLite makes an empty file into a new database
     try {
         SqliteConnection c(path);
-        const int version = c.scalar("PRAGMA user_version").toInt();
-        const int tables = c.scalar("SELECT count(*) FROM sqlite_master").toInt();
-        if (version == 0 && tables == 0)
+        const StoreCheck check = checkStoreFile(c);
+        switch (check.kind) {
+        case StoreCheck::Kind::Empty:
+        case StoreCheck::Kind::Current:
             return std::nullopt;
-        if (version > storeSchemaVersion)
-            return QStringLiteral("was written by a newer version of the game");
-        if (version != storeSchemaVersion
-            || c.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'documents'") != u"1")
-            return QStringLiteral("is not a store of this game");
-        if (const QString check = c.scalar("PRAGMA quick_check"); check != u"ok")
-            return QStringLiteral("is damaged (%1); the game sets it aside when it next starts").arg(check);
+        case StoreCheck::Kind::Older:
+            // Bringing it up to date is the game's to do, with its copy of the file first;
+            // a dry run must not change the file either.
+            return QStringLiteral("has an older schema; start the game once to bring it up to date");
+        case StoreCheck::Kind::Newer:
+            return check.problem;
+        case StoreCheck::Kind::Unusable:
+            return QStringLiteral("cannot be used (%1); the game sets it aside when it next starts").arg(check.problem);
+        }
     } catch (const SqliteError &e) {
         return QStringLiteral("cannot be read as a store of this game: ") + e.text();
     }
