@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target hookwarden hookwarden-catalogue
+cmake --build --preset release --target hookwarden hookwarden-admin
 exec build/release/src/hookwarden "$@"

@@ -1,68 +1,19 @@
 #include "store_file.h"
 
+#include "core/debug_log.h"
 #include "core/number_text.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <sqlite3.h>
 
 namespace hw {
 namespace {
 
-// Every document of every collection in one table: the body is the document as JSON, and
-// the query columns are derived from it by SQLite itself, so they can never disagree with
-// the body. A query column is null for the documents its query never lists, which keeps
-// the partial indexes small and the "not listed" rules in one place:
-// - an e-mail is listed only when "isVerified" is the boolean true and "lastUpdated" is
-//   present (the cloud's equality filter and order both exclude the rest);
-// - a user is listed only when both "level" and "score" are present (ordering by a field
-//   excludes documents without it).
-// "id" only ever grows (AUTOINCREMENT), so it is the store order, and "id" with "version"
-// names one content of one document: live queries re-read only rows whose pair changed.
-const char *const createSchema = R"sql(
-CREATE TABLE documents (
-    id INTEGER PRIMARY KEY AUTOINCREMENT,
-    collection TEXT NOT NULL,
-    key TEXT NOT NULL,
-    version INTEGER NOT NULL DEFAULT 1,
-    email_language TEXT GENERATED ALWAYS AS (
-        CASE WHEN collection = 'emails'
-              AND json_type(body, '$.isVerified') = 'true'
-              AND json_type(body, '$.lastUpdated') IS NOT NULL
-              AND json_type(body, '$.language') = 'text'
-        THEN json_extract(body, '$.language') END) STORED,
-    email_order GENERATED ALWAYS AS (
-        CASE WHEN collection = 'emails' THEN json_extract(body, '$.lastUpdated') END) STORED,
-    answer_user TEXT GENERATED ALWAYS AS (
-        CASE WHEN collection = 'answers' AND json_type(body, '$.userId') = 'text'
-        THEN json_extract(body, '$.userId') END) STORED,
-    answer_level GENERATED ALWAYS AS (
-        CASE WHEN collection = 'answers' AND json_type(body, '$.level') IN ('integer', 'real')
-        THEN json_extract(body, '$.level') END) STORED,
-    user_listed INTEGER GENERATED ALWAYS AS (
-        collection = 'users'
-        AND json_type(body, '$.level') IS NOT NULL
-        AND json_type(body, '$.score') IS NOT NULL) STORED,
-    user_level GENERATED ALWAYS AS (
-        CASE WHEN collection = 'users' THEN json_extract(body, '$.level') END) STORED,
-    user_score GENERATED ALWAYS AS (
-        CASE WHEN collection = 'users' THEN json_extract(body, '$.score') END) STORED,
-    body TEXT NOT NULL,
-    UNIQUE (collection, key)
-);
-CREATE INDEX emails_by_language ON documents (email_language, email_order, key, version)
-    WHERE email_language IS NOT NULL;
-CREATE INDEX answers_by_player ON documents (answer_user, answer_level, id, version)
-    WHERE answer_user IS NOT NULL;
-CREATE INDEX users_by_rank ON documents (user_level, user_score, key, version)
-    WHERE user_listed;
-CREATE TABLE meta (
-    key TEXT PRIMARY KEY,
-    value TEXT
-);
-)sql";
+const Log log(QStringLiteral("store"));
 
 // The file is there but is not a store this build can use.
 class UnusableStore : public StoreError {
@@ -84,63 +35,26 @@ bool isDamage(const SqliteError &e)
     }
 }
 
-// Reads, and changes nothing, so a file that turns out not to be ours is moved aside as
-// it was found. True when the file is empty and the store is still to be made.
-bool inspect(SqliteConnection &c)
+void setUserVersion(SqliteConnection &c, int version)
 {
-    const int version = c.scalar("PRAGMA user_version").toInt();
-    const int tables = c.scalar("SELECT count(*) FROM sqlite_master").toInt();
-    if (version == 0 && tables == 0)
-        return true;
-    if (version > storeSchemaVersion)
-        throw UnusableStore(QStringLiteral("it was written by a newer version of the game"));
-    if (version != storeSchemaVersion
-        || c.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'documents'") != u"1")
-        throw UnusableStore(QStringLiteral("it is not a document store of this game"));
-    const QString check = c.scalar("PRAGMA quick_check");
-    if (check != u"ok")
-        throw UnusableStore(QStringLiteral("its integrity check failed: ") + check);
-    return false;
+    c.exec(("PRAGMA user_version = " + numberText(version, 0).toStdString()).c_str());
 }
 
-std::unique_ptr<SqliteConnection> openAndPrepare(const QString &path, bool &created)
-{
-    auto c = std::make_unique<SqliteConnection>(path);
-    sqlite3_busy_timeout(c->handle(), 5000);
-    const bool empty = inspect(*c);
-    // WAL: a commit is in the operating system's hands when the call returns, so a write
-    // that returned survives the process dying at any later moment. synchronous=NORMAL
-    // leaves out the fsync per commit (milliseconds each); it only matters when the whole
-    // machine loses power, and even then the store stays consistent.
-    if (c->scalar("PRAGMA journal_mode = WAL").compare(u"wal", Qt::CaseInsensitive) != 0)
-        throw StoreError(QStringLiteral("Cannot switch %1 to write-ahead logging").arg(path));
-    c->exec("PRAGMA synchronous = NORMAL");
-    if (empty) {
-        Transaction t(*c, Transaction::Kind::Write);
-        // Another copy of the game may have made it meanwhile.
-        if (c->scalar("SELECT count(*) FROM sqlite_master").toInt() == 0) {
-            c->exec(createSchema);
-            c->exec(("PRAGMA user_version = " + numberText(storeSchemaVersion, 0).toStdString()).c_str());
-            created = true;
-        }
-        t.commit();
-    }
-    return c;
-}
-
-QString freePathBeside(const QString &path)
+// A free name beside path: path.<marker>-<time>, then -2, -3, ... on a clash.
+QString freePathBeside(const QString &path, const QString &marker)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString candidate = path + QStringLiteral(".unusable-") + stamp;
+    const QString base = path + u'.' + marker + u'-' + stamp;
+    QString candidate = base;
     for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = path + QStringLiteral(".unusable-") + stamp + u'-' + numberText(n, 0);
+        candidate = base + u'-' + numberText(n, 0);
     return candidate;
 }
 
 // The journal files belong to the file they journal: they travel with it.
 QString moveAside(const QString &path)
 {
-    QString target = freePathBeside(path);
+    QString target = freePathBeside(path, QStringLiteral("unusable"));
     if (!QFile::rename(path, target))
         throw StoreError(QStringLiteral("The store %1 cannot be used and cannot be moved aside").arg(path));
     for (const char *suffix : { "-wal", "-shm", "-journal" }) {
@@ -151,17 +65,147 @@ QString moveAside(const QString &path)
     return target;
 }
 
+// A byte-for-byte copy, on disk before the call returns, under a name of its own.
+QString copyBeside(const QString &path, const QString &marker)
+{
+    const QString target = freePathBeside(path, marker);
+    QFile source(path);
+    QSaveFile copy(target);
+    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
+        throw StoreError(QStringLiteral("Cannot copy the store %1 to %2").arg(path, target));
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() || copy.write(chunk) != chunk.size())
+            throw StoreError(QStringLiteral("Cannot copy the store %1 to %2").arg(path, target));
+    }
+    if (!copy.commit())
+        throw StoreError(QStringLiteral("Cannot copy the store %1 to %2").arg(path, target));
+    return target;
+}
+
+// What checkStoreFile found, for a file that can be opened; throws for any other.
+StoreCheck inspect(SqliteConnection &c, const StoreSchema &schema)
+{
+    StoreCheck check = checkStoreFile(c, schema);
+    if (check.kind == StoreCheck::Kind::Unusable)
+        throw UnusableStore(check.problem);
+    if (check.kind == StoreCheck::Kind::Newer)
+        throw NewerStoreError(QStringLiteral("The store %1 %2. It was left as it is: play with that newer "
+                                             "version, or move the file away to start with a new store.")
+                                  .arg(c.path(), check.problem));
+    return check;
+}
+
+// The main file holds the whole store only when the journal is empty; it stays so while
+// this connection holds the write lock. Returns with the write lock taken.
+std::unique_ptr<Transaction> lockWithEmptyJournal(SqliteConnection &c)
+{
+    const QString wal = c.path() + QStringLiteral("-wal");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        c.scalar("PRAGMA wal_checkpoint(TRUNCATE)");
+        auto t = std::make_unique<Transaction>(c, Transaction::Kind::Write);
+        // A writer that slipped in between the checkpoint and the lock: try again.
+        if (QFileInfo(wal).size() == 0)
+            return t;
+    }
+    throw StoreError(
+        QStringLiteral("The store %1 is in use by another program; close it and start again").arg(c.path()));
+}
+
+// Brings a store of an older schema up to date in one transaction, after a copy of the
+// file as it was. Another copy of the game may have done it meanwhile.
+void migrate(SqliteConnection &c, const StoreSchema &schema, StoreOpening &opening)
+{
+    const auto lock = lockWithEmptyJournal(c);
+    const StoreCheck check = inspect(c, schema);
+    if (check.kind != StoreCheck::Kind::Older)
+        return;
+    const QString backup = copyBeside(c.path(), QStringLiteral("before-migration-") + numberText(check.version, 0));
+    int at = check.version;
+    try {
+        for (const StoreMigration *step : schema.stepsFrom(check.version)) {
+            step->apply(c);
+            ++at;
+        }
+        setUserVersion(c, schema.version);
+        lock->commit();
+    } catch (const std::exception &e) {
+        // Left uncommitted: the lock's transaction rolls every step back as it goes.
+        throw StoreError(QStringLiteral("The store %1 could not be brought from schema version %2 to %3: the step "
+                                        "from %4 failed (%5). It was left as it was; a copy is at %6.")
+                             .arg(c.path(), numberText(check.version, 0), numberText(schema.version, 0),
+                                 numberText(at, 0), QString::fromUtf8(e.what()), backup));
+    }
+    opening.outcome = StoreOpening::Outcome::Migrated;
+    opening.migratedFrom = check.version;
+    opening.backup = backup;
+    log(QStringLiteral("The store %1 was brought from schema version %2 to %3; a copy of it as it was is at %4")
+            .arg(c.path(), numberText(check.version, 0), numberText(schema.version, 0), backup));
+}
+
+std::unique_ptr<SqliteConnection> openAndPrepare(const QString &path, const StoreSchema &schema, StoreOpening &opening)
+{
+    auto c = std::make_unique<SqliteConnection>(path);
+    sqlite3_busy_timeout(c->handle(), 5000);
+    // Reads, and changes nothing, so a file that turns out not to be ours is moved aside,
+    // and a newer one left, as it was found.
+    const StoreCheck check = inspect(*c, schema);
+    // WAL: a commit is in the operating system's hands when the call returns, so a write
+    // that returned survives the process dying at any later moment. synchronous=NORMAL
+    // leaves out the fsync per commit (milliseconds each); it only matters when the whole
+    // machine loses power, and even then the store stays consistent.
+    if (c->scalar("PRAGMA journal_mode = WAL").compare(u"wal", Qt::CaseInsensitive) != 0)
+        throw StoreError(QStringLiteral("Cannot switch %1 to write-ahead logging").arg(path));
+    c->exec("PRAGMA synchronous = NORMAL");
+    opening = StoreOpening { StoreOpening::Outcome::Opened, {}, {}, 0, {} };
+    if (check.kind == StoreCheck::Kind::Empty) {
+        Transaction t(*c, Transaction::Kind::Write);
+        // Another copy of the game may have made it meanwhile.
+        if (c->scalar("SELECT count(*) FROM sqlite_master").toInt() == 0) {
+            // A new store takes the same steps as the stores in players' hands.
+            createBaseSchema(*c);
+            for (const StoreMigration *step : schema.stepsFrom(storeBaseSchemaVersion))
+                step->apply(*c);
+            setUserVersion(*c, schema.version);
+            opening.outcome = StoreOpening::Outcome::Created;
+        }
+        t.commit();
+    } else if (check.kind == StoreCheck::Kind::Older) {
+        migrate(*c, schema, opening);
+    }
+    return c;
+}
+
 } // namespace
 
-std::unique_ptr<SqliteConnection> openStoreFile(const QString &path, StoreOpening &opening)
+StoreCheck checkStoreFile(SqliteConnection &c, const StoreSchema &schema)
+{
+    const int version = c.scalar("PRAGMA user_version").toInt();
+    const int tables = c.scalar("SELECT count(*) FROM sqlite_master").toInt();
+    if (version == 0 && tables == 0)
+        return { StoreCheck::Kind::Empty, 0, {} };
+    if (version > schema.version)
+        return { StoreCheck::Kind::Newer, version,
+            QStringLiteral("was written by a newer version of the game (schema version %1; this one reads up to %2)")
+                .arg(numberText(version, 0), numberText(schema.version, 0)) };
+    if (version < storeBaseSchemaVersion
+        || c.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'documents'") != u"1")
+        return { StoreCheck::Kind::Unusable, version, QStringLiteral("it is not a document store of this game") };
+    if (version < schema.version && schema.stepsFrom(version).empty())
+        return { StoreCheck::Kind::Unusable, version,
+            QStringLiteral("its schema version %1 is older than any this version of the game can bring up to date")
+                .arg(numberText(version, 0)) };
+    if (const QString result = c.scalar("PRAGMA quick_check"); result != u"ok")
+        return { StoreCheck::Kind::Unusable, version, QStringLiteral("its integrity check failed: ") + result };
+    return { version == schema.version ? StoreCheck::Kind::Current : StoreCheck::Kind::Older, version, {} };
+}
+
+std::unique_ptr<SqliteConnection> openStoreFile(const QString &path, StoreOpening &opening, const StoreSchema &schema)
 {
     const bool existed = QFileInfo::exists(path);
-    bool created = false;
     QString problem;
     try {
-        auto c = openAndPrepare(path, created);
-        opening = StoreOpening { created ? StoreOpening::Outcome::Created : StoreOpening::Outcome::Opened, {}, {} };
-        return c;
+        return openAndPrepare(path, schema, opening);
     } catch (const UnusableStore &e) {
         problem = e.text();
     } catch (const SqliteError &e) {
@@ -171,8 +215,8 @@ std::unique_ptr<SqliteConnection> openStoreFile(const QString &path, StoreOpenin
     }
     // The connection is closed by now (it was a local of openAndPrepare), so the file can move.
     const QString movedTo = moveAside(path);
-    auto c = openAndPrepare(path, created);
-    opening = StoreOpening { StoreOpening::Outcome::Reset, movedTo, problem };
+    auto c = openAndPrepare(path, schema, opening);
+    opening = StoreOpening { StoreOpening::Outcome::Reset, movedTo, problem, 0, {} };
     return c;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sqlite_connection.h"
+#include "store_schema.h"
 
 #include <memory>
 
@@ -12,19 +13,46 @@ struct StoreOpening {
         Opened, // an existing store
         Created, // no store yet: a fresh one
         Reset, // the file was unusable: moved aside, a fresh one made in its place
+        Migrated, // a store of an older schema, brought up to date after a copy was made
     };
     Outcome outcome = Outcome::Opened;
     QString movedTo; // Reset: where the unusable file went (nothing is deleted)
     QString problem; // Reset: why it could not be used
+    int migratedFrom = 0; // Migrated: the schema version the file had
+    QString backup; // Migrated: the copy of the file as it was before the first step
+};
+
+// What a look at a store file found, changing nothing.
+struct StoreCheck {
+    enum class Kind {
+        Empty, // no tables yet: the store is still to be made
+        Current, // this build's schema
+        Older, // an older schema the steps bring up to date
+        Newer, // written by a newer game: never opened, moved or changed
+        Unusable, // damaged, not a store, or a version no step can read
+    };
+    Kind kind = Kind::Empty;
+    int version = 0;
+    QString problem; // Newer and Unusable: why it is not opened
+};
+StoreCheck checkStoreFile(SqliteConnection &c, const StoreSchema &schema = currentStoreSchema());
+
+// A store file written by a newer version of the game; it is left exactly as it is.
+class NewerStoreError : public StoreError {
+public:
+    using StoreError::StoreError;
 };
 
 // Opens the store at path in WAL mode, creates its tables on first use and checks that it
-// is sound. A file that is damaged, not a store, or from a newer version of the game is
-// moved aside (with its journal files) and a fresh store takes its place. Throws
-// StoreError when even that fails (a folder that cannot be written, for one).
-std::unique_ptr<SqliteConnection> openStoreFile(const QString &path, StoreOpening &opening);
-
-// The schema version this build reads and writes.
-inline constexpr int storeSchemaVersion = 1;
+// is sound. A store of an older schema is copied byte for byte beside itself, then brought
+// up to date step by step in one transaction; when a step fails nothing changes and
+// StoreError says why. A file that is damaged, not a store, or of a version no step can
+// read is moved aside (with its journal files) and a fresh store takes its place. A file
+// from a newer game is refused with NewerStoreError and left alone, so an older game never
+// takes a newer one's players away. Throws StoreError when no store can be opened (a
+// folder that cannot be written, for one). schema is this build's unless a test gives
+// steps of its own.
+std::unique_ptr<SqliteConnection> openStoreFile(
+    const QString &path, StoreOpening &opening, const StoreSchema &schema = currentStoreSchema());
 
 } // namespace hw

@@ -78,13 +78,6 @@ private slots:
             bytes.replace(2 * 4096 + 100, 2000, QByteArray(2000, '\x5a'));
             writeFile(p, bytes);
         });
-        QTest::newRow("from a newer game") << Spoil([](const QString &p) {
-            {
-                LocalFirestoreDB db(p);
-            }
-            SqliteConnection c(p);
-            c.exec("PRAGMA user_version = 99");
-        });
         QTest::newRow("another program's database") << Spoil([](const QString &p) {
             SqliteConnection c(p);
             c.exec("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('keep me')");

@@ -7,7 +7,9 @@
 #include "i18n/localization.h"
 #include "models/doc_json.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -40,26 +42,36 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { QFile::remove(localstore::path()); }
 
+    // Invariants rather than counts: a string added to every table, or an eleventh
+    // language with its file, passes as it is.
     void everyTableIsComplete()
     {
         const auto &tables = Localization::instance().keys();
-        QCOMPARE(int(tables.size()), 10);
         QStringList codes;
         for (const auto &t : tables)
             codes << t.code;
         QCOMPARE(codes, Localization::languageCodes());
+        QStringList files = QDir(QStringLiteral(HOOKWARDEN_SOURCE_DIR "/src/i18n/translations"))
+                                .entryList({ QStringLiteral("hookwarden_*.ts") }, QDir::Files);
+        files.replaceInStrings(QRegularExpression(QStringLiteral("^hookwarden_(.*)\\.ts$")), QStringLiteral("\\1"));
+        QStringList sortedCodes = codes;
+        sortedCodes.sort();
+        QCOMPARE(files, sortedCodes);
 
         const LanguageTable &en = tables.front();
-        QCOMPARE(en.keys.size(), 325);
-        const auto dotted = std::count_if(
-            en.keys.begin(), en.keys.end(), [](const QString &k) { return k.contains(u'.') && !k.contains(u' '); });
-        QCOMPARE(dotted, 232);
+        QCOMPARE(en.code, QStringLiteral("en"));
+        QVERIFY(!en.keys.isEmpty());
 
+        // Zones and knowledge-base entries are keyed by their English text; every other
+        // key names a string of the interface as section.name.
         const QStringList knowledgeBase = knowledgeBaseTexts();
-        QCOMPARE(knowledgeBase.size(), 85);
+        QVERIFY(!knowledgeBase.isEmpty());
         const QStringList selfKeyed = problemZoneNames() + knowledgeBase;
         for (const QString &k : selfKeyed)
             QVERIFY2(en.texts.contains(k), qPrintable("missing knowledge-base or zone key: " + k));
+        for (const QString &k : en.keys)
+            QVERIFY2(selfKeyed.contains(k) || (k.contains(u'.') && !k.contains(u' ')),
+                qPrintable("neither an interface key nor a zone or knowledge-base text: " + k));
 
         for (const auto &t : tables) {
             QCOMPARE(t.keys, en.keys);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/catalogue_import.h"
+
+#include <vector>
+
+namespace hw::admintool {
+
+struct LanguageCount {
+    QString language;
+    qsizetype emails = 0;
+    qsizetype phishing = 0;
+    [[nodiscard]] qsizetype legitimate() const { return emails - phishing; }
+};
+
+// How many e-mails use one type, reason or zone.
+struct UseCount {
+    QString id;
+    qsizetype english = 0;
+    qsizetype all = 0;
+};
+
+struct CatalogueStats {
+    std::int64_t version = 0;
+    // The game's languages in its order, then any others the catalogue has.
+    std::vector<LanguageCount> languages;
+    LanguageCount total;
+    // Knowledge-base order; zones in the game's order.
+    std::vector<UseCount> types;
+    std::vector<UseCount> reasons;
+    std::vector<UseCount> zones;
+};
+
+// Players learn a type from seeing it more than once.
+inline constexpr qsizetype wantedEnglishExamples = 2;
+
+CatalogueStats catalogueStats(const Catalogue &catalogue);
+
+// The table of languages, then what the e-mails cover; lines without a final newline.
+QStringList statsReport(const CatalogueStats &stats);
+
+} // namespace hw::admintool

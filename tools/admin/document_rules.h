@@ -1,0 +1,19 @@
+#pragma once
+
+#include "validation_error.h"
+
+#include <vector>
+
+namespace hw::admintool {
+
+// What a catalogue must meet beyond being readable, which the catalogue reader cannot know
+// on its own: problem zones among the game's eight, reasons and types that the knowledge
+// base holds, languages the game speaks, the keys without which the game never shows an
+// e-mail, and knowledge-base texts that are translation keys. Files are named relative
+// to folder, as the catalogue reader names them.
+//
+// checkReferences is false when the knowledge base could not be read: every reference
+// would then fail for that one cause, which the reader already reports.
+std::vector<ValidationError> checkDocumentRules(const QString &folder, bool checkReferences);
+
+} // namespace hw::admintool
