@@ -68,7 +68,7 @@ QString moveAside(const QString &path)
 // A byte-for-byte copy, on disk before the call returns, under a name of its own.
 QString copyBeside(const QString &path, const QString &marker)
 {
-    const QString target = freePathBeside(path, marker);
+    QString target = freePathBeside(path, marker);
     QFile source(path);
     QSaveFile copy(target);
     if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
