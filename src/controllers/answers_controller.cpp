@@ -1,10 +1,10 @@
 #include "answers_controller.h"
 
-#include "app/notice_queue.h"
 #include "core/service_registry.h"
 #include "core/utils.h"
 #include "data/firebase_db.h"
 #include "models/variant_conversions.h"
+#include "services/notice_queue.h"
 
 namespace hw {
 

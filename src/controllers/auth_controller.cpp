@@ -1,8 +1,5 @@
 #include "auth_controller.h"
 
-#include "app/loading_overlay.h"
-#include "app/navigation.h"
-#include "app/notice_queue.h"
 #include "auth/auth_backend.h"
 #include "auth/auth_error.h"
 #include "controllers/language_controller.h"
@@ -12,6 +9,9 @@
 #include "core/local_store.h"
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
+#include "services/loading_overlay.h"
+#include "services/navigation.h"
+#include "services/notice_queue.h"
 
 namespace hw {
 namespace {

@@ -1,10 +1,10 @@
 #include "user_controller.h"
 
-#include "app/notice_queue.h"
 #include "controllers/score_levels.h"
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
 #include "models/variant_conversions.h"
+#include "services/notice_queue.h"
 
 #include <numeric>
 

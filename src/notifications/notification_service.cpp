@@ -1,10 +1,10 @@
 #include "notification_service.h"
 
-#include "app/navigation.h"
 #include "core/debug_log.h"
 #include "core/service_registry.h"
 #include "i18n/catalogue_translator.h"
 #include "reminder_kinds.h"
+#include "services/navigation.h"
 
 #include <stdexcept>
 

@@ -1,12 +1,12 @@
 #include "game_fixture.h"
 
-#include "app/startup.h"
 #include "controllers/language_controller.h"
 #include "controllers/user_controller.h"
 #include "core/app_paths.h"
 #include "core/local_store.h"
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
+#include "startup/startup.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

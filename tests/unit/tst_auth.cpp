@@ -1,7 +1,4 @@
 // Accounts on the embedded store: the authentication back end and every account flow.
-#include "app/loading_overlay.h"
-#include "app/navigation.h"
-#include "app/notice_queue.h"
 #include "auth/auth_backend.h"
 #include "auth/auth_error.h"
 #include "auth/local_fire_auth.h"
@@ -12,6 +9,9 @@
 #include "data/firebase_db.h"
 #include "game_fixture.h"
 #include "models/doc_json.h"
+#include "services/loading_overlay.h"
+#include "services/navigation.h"
+#include "services/notice_queue.h"
 #include "store_test_support.h"
 
 #include <QFile>

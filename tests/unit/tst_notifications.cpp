@@ -1,7 +1,5 @@
 // Reminder times, the reminder service and the in-process facility that stands in for the
 // system's notifications.
-#include "app/navigation.h"
-#include "app/startup.h"
 #include "controllers/language_controller.h"
 #include "core/debug_log.h"
 #include "core/service_registry.h"
@@ -12,6 +10,8 @@
 #include "notifications/notification_service.h"
 #include "notifications/reminder_kinds.h"
 #include "notifications/reminder_schedule.h"
+#include "services/navigation.h"
+#include "startup/startup.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>

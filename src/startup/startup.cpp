@@ -1,8 +1,5 @@
 #include "startup.h"
 
-#include "app/loading_overlay.h"
-#include "app/navigation.h"
-#include "app/notice_queue.h"
 #include "controllers/answer_flow.h"
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
@@ -20,6 +17,9 @@
 #include "core/utils.h"
 #include "notifications/in_process_notification_facility.h"
 #include "notifications/notification_service.h"
+#include "services/loading_overlay.h"
+#include "services/navigation.h"
+#include "services/notice_queue.h"
 
 #include <QDir>
 
