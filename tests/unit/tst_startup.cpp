@@ -11,6 +11,7 @@
 #include "core/env_file.h"
 #include "core/service_registry.h"
 #include "core/utils.h"
+#include "data/firebase_db.h"
 #include "startup/startup.h"
 
 #include <QStandardPaths>
