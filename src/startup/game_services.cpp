@@ -36,6 +36,7 @@ void registerGameServices(std::shared_ptr<Backend> backend)
     // settings screen can ask it whether to offer reminders.
     if (!registry.isRegistered<NotificationService>())
         registry.registerEager(std::make_unique<NotificationService>());
+    service<NotificationService>().setNavigation(&navigation);
 
     // Made first so that the account controller can be handed the controllers it hands a
     // signed-in player over to; registering (which initialises) keeps start-up's order.

@@ -331,6 +331,7 @@ private slots:
     void tapOpensTheMailbox()
     {
         Reminders<RecordingFacility> reminders(inParis(2025, 3, 12, 10, 0));
+        reminders.service.setNavigation(&service<Navigation>());
         QSignalSpy pushed(&service<Navigation>(), &Navigation::pushRequested);
         LogCapture log;
 
