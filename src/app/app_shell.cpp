@@ -1,7 +1,6 @@
 #include "app_shell.h"
 
 #include "app/bundled_fonts.h"
-#include "app/navigation.h"
 #include "app/tour.h"
 #include "controllers/language_controller.h"
 #include "controllers/theme_controller.h"
@@ -9,6 +8,7 @@
 #include "core/debug_log.h"
 #include "core/local_store.h"
 #include "core/service_registry.h"
+#include "services/navigation.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

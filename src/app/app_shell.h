@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup.h"
+#include "startup/startup.h"
 
 #include <QObject>
 

@@ -2,10 +2,6 @@
 
 // The services and controllers as QML singletons: each page finds the one instance the
 // service registry holds, as C++ code does with service<T>().
-#include "app/app_routes.h"
-#include "app/loading_overlay.h"
-#include "app/navigation.h"
-#include "app/notice_queue.h"
 #include "controllers/answer_flow.h"
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
@@ -19,6 +15,10 @@
 #include "controllers/validator.h"
 #include "core/service_registry.h"
 #include "notifications/notification_service.h"
+#include "services/app_routes.h"
+#include "services/loading_overlay.h"
+#include "services/navigation.h"
+#include "services/notice_queue.h"
 
 #include <QQmlEngine>
 

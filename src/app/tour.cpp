@@ -1,7 +1,5 @@
 #include "tour.h"
 
-#include "app/navigation.h"
-#include "app/notice_queue.h"
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
 #include "controllers/emails_controller.h"
@@ -10,6 +8,8 @@
 #include "core/debug_log.h"
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
+#include "services/navigation.h"
+#include "services/notice_queue.h"
 
 #include <QDateTime>
 #include <QImage>

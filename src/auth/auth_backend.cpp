@@ -1,8 +1,8 @@
 #include "auth_backend.h"
 
 #include "core/app_paths.h"
-#include "data/firebase_db.h"
 #include "data/local_firestore_db.h"
+#include "data/store_backend.h"
 #include "local_fire_auth.h"
 
 #include <QDir>
@@ -14,15 +14,18 @@ QString resetOutboxPath()
     return QDir(appDataDir()).filePath(QStringLiteral("password-reset-outbox.txt"));
 }
 
-std::unique_ptr<FireAuthAdapter> makeAuthAdapter()
+std::unique_ptr<FireAuthAdapter> makeAuthAdapter(
+    std::shared_ptr<Backend> backend, DeleteUserDocument deleteUserDocument)
 {
-    FirebaseDB &db = FirebaseDB::instance();
-    LocalFirestoreDB *store = db.embeddedStore();
+    LocalFirestoreDB *store = backend ? backend->embeddedStore() : nullptr;
     if (!store)
         throw NotInitialisedError("The cloud authentication client has not been initialised.");
     LocalFireAuth::Options options;
     options.resetOutboxPath = resetOutboxPath();
-    options.deleteUserDocument = [](const QString &uid) { return FirebaseDB::instance().deleteUser(uid); };
+    // The accounts use the store's connection; holding the back end keeps it open as long
+    // as they may.
+    options.deleteUserDocument = [backend, deleteUserDocument = std::move(deleteUserDocument)](
+                                     QString uid) { return deleteUserDocument(uid); };
     return std::make_unique<LocalFireAuth>(store->connection(), std::move(options));
 }
 

@@ -2,13 +2,22 @@
 
 #include "fire_auth_adapter.h"
 
+#include <functional>
 #include <memory>
 
 namespace hw {
 
-// The one place that knows which authentication back end goes with the document store in
-// use: the embedded accounts beside the embedded store, or the cloud's.
-std::unique_ptr<FireAuthAdapter> makeAuthAdapter();
+class Backend;
+
+// Removes a deleted account's user document; the accounts back end calls it after the
+// account is gone.
+using DeleteUserDocument = std::function<QCoro::Task<QString>(QString uid)>;
+
+// The one place that knows which authentication back end goes with the back end the
+// wiring point chose: the embedded accounts in the embedded store's file, or the cloud's.
+// Throws NotInitialisedError for a back end whose accounts are not part of this build.
+std::unique_ptr<FireAuthAdapter> makeAuthAdapter(
+    std::shared_ptr<Backend> backend, DeleteUserDocument deleteUserDocument);
 
 // Where the embedded back end leaves password-reset messages.
 QString resetOutboxPath();

@@ -1,7 +1,5 @@
 #include "answer_flow.h"
 
-#include "app/navigation.h"
-#include "app/notice_queue.h"
 #include "controllers/answers_controller.h"
 #include "controllers/emails_controller.h"
 #include "controllers/phishing_reason_controller.h"
@@ -9,7 +7,8 @@
 #include "controllers/user_controller.h"
 #include "core/debug_log.h"
 #include "core/number_text.h"
-#include "core/service_registry.h"
+#include "services/navigation.h"
+#include "services/notice_queue.h"
 
 #include <QDateTime>
 
@@ -36,13 +35,13 @@ QStringList AnswerFlow::withoutRepeats(const QStringList &names)
 
 QVariantMap AnswerFlow::submitFromEmailPage(const QString &emailId, bool isPhishing, int duration)
 {
-    service<AnswersController>().setPhishing(isPhishing);
+    with_.answers().setPhishing(isPhishing);
     return submit(emailId, duration, Origin::EmailPage);
 }
 
 QVariantMap AnswerFlow::submitFromAnswerPage(const QString &emailId, int duration)
 {
-    auto &answers = service<AnswersController>();
+    auto &answers = with_.answers();
     answers.setPhishing(true);
     // A zone is added once per chosen reason or type; the stored answer names each zone once.
     if (!answers.selectedZones().isEmpty())
@@ -52,9 +51,9 @@ QVariantMap AnswerFlow::submitFromAnswerPage(const QString &emailId, int duratio
 
 QVariantMap AnswerFlow::submit(const QString &emailId, int duration, Origin origin)
 {
-    auto &users = service<UserController>();
-    auto &emails = service<EmailsController>();
-    auto &answers = service<AnswersController>();
+    auto &users = with_.users;
+    auto &emails = with_.emails();
+    auto &answers = with_.answers();
 
     const auto &user = users.currentUser();
     const auto email = emails.getEmailById(emailId);
@@ -70,8 +69,8 @@ QVariantMap AnswerFlow::submit(const QString &emailId, int duration, Origin orig
     const qint64 level = user->level;
 
     const double score = emails.calculateScore(int(level), *email, answers.isPhishing(), answers.selectedZones(),
-        answers.selectedReasons(), answers.selectedTypes(), service<PhishingReasonController>().phishingReasons(),
-        service<PhishingTypeController>().phishingTypes());
+        answers.selectedReasons(), answers.selectedTypes(), with_.reasons.phishingReasons(),
+        with_.types.phishingTypes());
     // The answer and the player's progress carry the same moment.
     const QDateTime now = QDateTime::currentDateTime();
     const bool stored = answers.submitAnswer(emailId, uid, level, score, duration, now).has_value();
@@ -81,8 +80,7 @@ QVariantMap AnswerFlow::submit(const QString &emailId, int duration, Origin orig
         levelUp = users.updateUserScore(score, now);
     } catch (const std::exception &e) {
         log.error(QStringLiteral("Failed to update the player's progress"), QString::fromUtf8(e.what()));
-        service<NoticeQueue>().show(
-            QStringLiteral("snackbar_failed.title"), QStringLiteral("snackbar_failed.user_update"));
+        with_.notices.show(QStringLiteral("snackbar_failed.title"), QStringLiteral("snackbar_failed.user_update"));
     }
 
     QVariantMap result { { QStringLiteral("submitted"), true }, { QStringLiteral("score"), score },
@@ -96,7 +94,7 @@ QVariantMap AnswerFlow::submit(const QString &emailId, int duration, Origin orig
             emails.nextLevel();
             answers.nextLevel();
         }
-        service<Navigation>().replaceAll(
+        with_.navigation.replaceAll(
             QStringLiteral("/next-level/") + numberText(result.value(QStringLiteral("level")).toDouble(), 0));
     }
     return result;

@@ -5,7 +5,17 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace hw {
+
+class AnswersController;
+class EmailsController;
+class Navigation;
+class NoticeQueue;
+class PhishingReasonController;
+class PhishingTypeController;
+class UserController;
 
 // What happens once the player has answered an e-mail: the answer is scored against the
 // e-mail and the knowledge base, stored, added to the player's progress and, when that
@@ -14,6 +24,23 @@ namespace hw {
 class AnswerFlow : public Controller {
     Q_OBJECT
 public:
+    // The catalogue and the answers are made at their first use, like this controller; the
+    // two functions find them.
+    struct Collaborators {
+        UserController &users;
+        std::function<EmailsController &()> emails;
+        std::function<AnswersController &()> answers;
+        PhishingReasonController &reasons;
+        PhishingTypeController &types;
+        NoticeQueue &notices;
+        Navigation &navigation;
+    };
+
+    explicit AnswerFlow(Collaborators collaborators)
+        : with_(std::move(collaborators))
+    {
+    }
+
     // The count-down of the e-mail page at a level.
     Q_INVOKABLE static int allowedSeconds(int level) { return level * 30 + 30; }
 
@@ -30,6 +57,8 @@ public:
 private:
     enum class Origin { EmailPage, AnswerPage };
     QVariantMap submit(const QString &emailId, int duration, Origin origin);
+
+    Collaborators with_;
 };
 
 } // namespace hw

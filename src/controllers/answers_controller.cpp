@@ -1,21 +1,22 @@
 #include "answers_controller.h"
 
-#include "app/notice_queue.h"
-#include "core/service_registry.h"
 #include "core/utils.h"
 #include "data/firebase_db.h"
 #include "models/variant_conversions.h"
+#include "services/notice_queue.h"
 
 namespace hw {
 
-AnswersController::AnswersController()
-    : answers_(QStringLiteral("Failed to stream answers"), [this] { emit answersChanged(); })
+AnswersController::AnswersController(FirebaseDB &db, NoticeQueue &notices)
+    : db_(db)
+    , notices_(notices)
+    , answers_(QStringLiteral("Failed to stream answers"), [this] { emit answersChanged(); })
 {
 }
 
 void AnswersController::bindAnswers()
 {
-    answers_.bind([](auto handlers) { return FirebaseDB::instance().answersStream(std::move(handlers)); });
+    answers_.bind([this](auto handlers) { return db_.answersStream(std::move(handlers)); });
 }
 
 void AnswersController::setPhishing(bool value)
@@ -63,13 +64,12 @@ std::optional<QString> AnswersController::submitAnswer(const QString &emailId, c
 
     std::optional<QString> id;
     try {
-        id = FirebaseDB::instance().submitAnAnswer(answer);
+        id = db_.submitAnAnswer(answer);
     } catch (const std::exception &e) {
         Log(QStringLiteral("answers")).error(QStringLiteral("Failed to submit an answer"), QString::fromUtf8(e.what()));
     }
     if (!id) {
-        service<NoticeQueue>().show(
-            QStringLiteral("Error"), QStringLiteral("Cannot submit answer! Please try again later!"));
+        notices_.show(QStringLiteral("Error"), QStringLiteral("Cannot submit answer! Please try again later!"));
         emit compositionChanged();
         return std::nullopt;
     }

@@ -11,6 +11,9 @@
 
 namespace hw {
 
+class FirebaseDB;
+class NoticeQueue;
+
 // The player's answers at the current level, and the answer being composed on the answer
 // pages. The composition survives moving between the e-mail and answer pages.
 class AnswersController : public Controller {
@@ -21,7 +24,7 @@ class AnswersController : public Controller {
     Q_PROPERTY(QStringList selectedTypes READ selectedTypes WRITE setSelectedTypes NOTIFY compositionChanged)
     Q_PROPERTY(QStringList answeredEmails READ answeredEmails NOTIFY answersChanged)
 public:
-    AnswersController();
+    AnswersController(FirebaseDB &db, NoticeQueue &notices);
 
     void onInit() override { bindAnswers(); }
     void onClose() override { resetAnswer(); }
@@ -57,6 +60,8 @@ signals:
 private:
     void bindAnswers();
 
+    FirebaseDB &db_;
+    NoticeQueue &notices_;
     StreamBinding<std::vector<AnswerModel>> answers_;
     bool isPhishing_ = false;
     QStringList zones_;

@@ -1,17 +1,17 @@
 #include "auth_controller.h"
 
-#include "app/loading_overlay.h"
-#include "app/navigation.h"
-#include "app/notice_queue.h"
-#include "auth/auth_backend.h"
 #include "auth/auth_error.h"
 #include "controllers/language_controller.h"
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
 #include "controllers/user_controller.h"
 #include "core/local_store.h"
-#include "core/service_registry.h"
 #include "data/firebase_db.h"
+#include "services/loading_overlay.h"
+#include "services/navigation.h"
+#include "services/notice_queue.h"
+
+#include <QPointer>
 
 namespace hw {
 namespace {
@@ -24,7 +24,9 @@ QString errorText(const std::exception &e)
 }
 
 // Started flows report their own failures; this only keeps a stray exception from ending
-// the program.
+// the program. A flow may outlive the controller that started it (a reply from the network
+// arrives after the registry closed), so each flow checks that its controller is still
+// there after every wait before it touches it.
 template<typename Flow> void start(Flow flow)
 {
     [](Flow f) -> QCoro::Task<> {
@@ -38,8 +40,9 @@ template<typename Flow> void start(Flow flow)
 
 } // namespace
 
-AuthController::AuthController(AdapterFactory factory)
-    : factory_(std::move(factory))
+AuthController::AuthController(Collaborators collaborators, AdapterFactory factory)
+    : with_(collaborators)
+    , factory_(std::move(factory))
 {
 }
 
@@ -47,7 +50,7 @@ AuthController::~AuthController() = default;
 
 void AuthController::onInit()
 {
-    adapter_ = factory_ ? factory_() : makeAuthAdapter();
+    adapter_ = factory_();
 }
 
 void AuthController::onReady()
@@ -118,19 +121,19 @@ void AuthController::handleAuthChanged(const std::optional<FirebaseUser> &user)
 {
     log(QStringLiteral("handleAuthChanged"));
     if (!user) {
-        service<Navigation>().replaceAll(QStringLiteral("/signin"));
+        with_.navigation.replaceAll(QStringLiteral("/signin"));
         return;
     }
-    service<UserController>().bindUserStream(user->uid);
-    service<UserController>().bindUsersStream();
-    service<PhishingReasonController>().bindPhishingReasonStream();
-    service<PhishingTypeController>().bindPhishingTypeStream();
-    service<Navigation>().push(QStringLiteral("/home"));
+    with_.users.bindUserStream(user->uid);
+    with_.users.bindUsersStream();
+    with_.reasons.bindPhishingReasonStream();
+    with_.types.bindPhishingTypeStream();
+    with_.navigation.push(QStringLiteral("/home"));
 }
 
 void AuthController::notice(const QString &title, const QString &message, int seconds)
 {
-    service<NoticeQueue>().show(title, message, seconds);
+    with_.notices.show(title, message, seconds);
 }
 
 UserModel AuthController::signUpDocument(
@@ -158,11 +161,14 @@ UserModel AuthController::anonymousDocument(const FirebaseUser &account, const Q
 
 QCoro::Task<> AuthController::signInWithEmailAndPassword()
 {
-    auto &overlay = service<LoadingOverlay>();
+    const QPointer<AuthController> alive(this);
+    auto &overlay = with_.overlay;
     overlay.show();
     const QString email = email_.trimmed();
     try {
         const auto account = co_await adapter_->signInWithEmailAndPasswordAbstract(email, password_.trimmed());
+        if (!alive)
+            co_return;
         if (!account) {
             log(QStringLiteral("Login failed!!!"));
         } else {
@@ -174,6 +180,8 @@ QCoro::Task<> AuthController::signInWithEmailAndPassword()
         }
         overlay.hide();
     } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
         overlay.hide();
         log(errorText(e));
         notice(QStringLiteral("auth.signInErrorTitle"), QStringLiteral("auth.signInError"), 7);
@@ -182,21 +190,28 @@ QCoro::Task<> AuthController::signInWithEmailAndPassword()
 
 QCoro::Task<> AuthController::createUser()
 {
-    auto &overlay = service<LoadingOverlay>();
+    const QPointer<AuthController> alive(this);
+    auto &overlay = with_.overlay;
     overlay.show();
     try {
         const auto account
             = co_await adapter_->createUserWithEmailAndPasswordAbstract(email_.trimmed(), password_.trimmed());
-        const QString language = service<LanguageController>().currentLanguage();
+        if (!alive)
+            co_return;
+        const QString language = with_.language.currentLanguage();
         if (!account || !account->email)
             throw NullValueError("the new account has no e-mail address");
-        const QString uid = co_await FirebaseDB::instance().createUser(
-            account->uid, signUpDocument(*account, name_, organisation_, language));
+        const QString uid
+            = co_await with_.db.createUser(account->uid, signUpDocument(*account, name_, organisation_, language));
+        if (!alive)
+            co_return;
         log(QStringLiteral("New user id: ") + uid);
         emit updated();
         setPolicyAccepted(false);
         overlay.hide();
     } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
         log(errorText(e));
         overlay.hide();
         notice(QStringLiteral("auth.signUpErrorTitle"), errorText(e), 10);
@@ -205,21 +220,27 @@ QCoro::Task<> AuthController::createUser()
 
 QCoro::Task<> AuthController::signInAnonymously()
 {
-    auto &overlay = service<LoadingOverlay>();
+    const QPointer<AuthController> alive(this);
+    auto &overlay = with_.overlay;
     overlay.show();
     try {
         const auto account = co_await adapter_->signInAnonymouslyAbstract();
+        if (!alive)
+            co_return;
         log(QStringLiteral("Login successfully"));
-        const QString language = service<LanguageController>().currentLanguage();
+        const QString language = with_.language.currentLanguage();
         if (!account)
             throw NullValueError("no anonymous account was made");
-        const QString uid
-            = co_await FirebaseDB::instance().createUser(account->uid, anonymousDocument(*account, language));
+        const QString uid = co_await with_.db.createUser(account->uid, anonymousDocument(*account, language));
+        if (!alive)
+            co_return;
         log(QStringLiteral("New user id: ") + uid);
         emit updated();
         setPolicyAccepted(false);
         overlay.hide();
     } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
         overlay.hide();
         log(errorText(e));
         notice(QStringLiteral("auth.signInErrorTitle"), QStringLiteral("auth.signInError"), 7);
@@ -243,24 +264,34 @@ QCoro::Task<> AuthController::signOut()
 
 QCoro::Task<> AuthController::sendPasswordResetEmail()
 {
+    const QPointer<AuthController> alive(this);
     try {
         co_await adapter_->sendPasswordResetEmailAbstract(email_.trimmed());
+        if (!alive)
+            co_return;
         notice(QStringLiteral("auth.resetPasswordNoticeTitle"), QStringLiteral("auth.resetPasswordNotice"), 5);
     } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
         notice(QStringLiteral("auth.resetPasswordFailed"), errorText(e), 10);
     }
 }
 
 QCoro::Task<> AuthController::updateUser(QVariantMap fields, QString oldEmail, QString password)
 {
-    auto &overlay = service<LoadingOverlay>();
+    const QPointer<AuthController> alive(this);
+    auto &overlay = with_.overlay;
     overlay.show();
     try {
         const auto account = co_await adapter_->signInWithEmailAndPasswordAbstract(oldEmail, password);
+        if (!alive)
+            co_return;
         if (!account)
             throw NullValueError("the password could not be confirmed");
         start([this, uid = account->uid, fields] { return changeEmail(uid, fields); });
     } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
         log(errorText(e));
         overlay.hide();
         notice(QStringLiteral("auth.wrongPasswordNoticeTitle"), QStringLiteral("auth.wrongPasswordNotice"), 5);
@@ -269,23 +300,30 @@ QCoro::Task<> AuthController::updateUser(QVariantMap fields, QString oldEmail, Q
 
 QCoro::Task<> AuthController::changeEmail(QString uid, QVariantMap fields)
 {
-    auto onSuccess = [this, fields](QString changedUid) -> QCoro::Task<QString> {
+    const QPointer<AuthController> alive(this);
+    // The account has its new address by the time this runs, so the document follows it
+    // even when the controller is gone; only the screens are left alone then.
+    auto onSuccess = [this, alive, db = &with_.db, fields](QString changedUid) -> QCoro::Task<QString> {
         DocMap doc { { QStringLiteral("name"), fields.value(QStringLiteral("name")).toString() },
             { QStringLiteral("email"), fields.value(QStringLiteral("email")).toString() },
             { QStringLiteral("organisation"), fields.value(QStringLiteral("organisation")).toString() } };
-        const QString written = FirebaseDB::instance().updateUser(changedUid, doc);
-        service<LoadingOverlay>().hide();
-        service<Navigation>().push(QStringLiteral("/home"));
+        const QString written = db->updateUser(changedUid, doc);
+        if (!alive)
+            co_return written;
+        with_.overlay.hide();
+        with_.navigation.push(QStringLiteral("/home"));
         notice(QStringLiteral("auth.updateUserSuccessNoticeTitle"), QStringLiteral("auth.updateUserSuccessNotice"), 5);
         log(QStringLiteral("Going to back to the dashboard"));
         co_return written;
     };
     const EmailChangeResult result
         = co_await adapter_->updateEmailAbstract(uid, fields.value(QStringLiteral("email")).toString(), onSuccess);
+    if (!alive)
+        co_return;
     if (result.value)
         co_return;
     // The back end logged why; the player learns it here and the overlay goes.
-    service<LoadingOverlay>().hide();
+    with_.overlay.hide();
     if (result.errorCode == u"EMAIL_EXISTS")
         notice(QStringLiteral("auth.updateUserEmailInUse"), QStringLiteral("auth.updateUserEmailInUse"), 5);
     else
@@ -294,16 +332,23 @@ QCoro::Task<> AuthController::changeEmail(QString uid, QVariantMap fields)
 
 QCoro::Task<> AuthController::deleteUser(QString email, QString password)
 {
+    const QPointer<AuthController> alive(this);
     QString title = QStringLiteral("auth.delete_user_success_title");
     QString message = QStringLiteral("auth.delete_user_success_msg");
-    auto &overlay = service<LoadingOverlay>();
+    auto &overlay = with_.overlay;
     overlay.show();
     try {
         const auto account = co_await adapter_->signInWithEmailAndPasswordAbstract(email, password);
+        if (!alive)
+            co_return;
         if (!account)
             throw NullValueError("the password could not be confirmed");
         co_await adapter_->deleteUserAbstract(account->uid);
+        if (!alive)
+            co_return;
     } catch (const std::exception &e) {
+        if (!alive)
+            co_return;
         log(errorText(e));
         title = QStringLiteral("auth.wrongPasswordNoticeTitle");
         message = QStringLiteral("auth.wrongPasswordNotice");

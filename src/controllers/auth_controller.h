@@ -11,6 +11,15 @@
 
 namespace hw {
 
+class FirebaseDB;
+class LanguageController;
+class LoadingOverlay;
+class Navigation;
+class NoticeQueue;
+class PhishingReasonController;
+class PhishingTypeController;
+class UserController;
+
 // Runs every account flow (sign-in, sign-up, anonymous sign-in, sign-out, password reset,
 // profile update, deletion), owns the text fields of the account screens, and follows the
 // authentication state: no account shows the sign-in screen, an account binds the
@@ -26,8 +35,20 @@ class AuthController : public Controller {
 public:
     using AdapterFactory = std::function<std::unique_ptr<FireAuthAdapter>()>;
 
-    // Without a factory the adapter is made for the store back end in use.
-    explicit AuthController(AdapterFactory factory = {});
+    // What the flows report through and hand over to once an account is known.
+    struct Collaborators {
+        FirebaseDB &db;
+        NoticeQueue &notices;
+        LoadingOverlay &overlay;
+        Navigation &navigation;
+        UserController &users;
+        LanguageController &language;
+        PhishingReasonController &reasons;
+        PhishingTypeController &types;
+    };
+
+    // The factory makes the accounts back end that goes with the store back end in use.
+    AuthController(Collaborators collaborators, AdapterFactory factory);
     ~AuthController() override;
 
     void onInit() override;
@@ -89,6 +110,7 @@ private:
     QCoro::Task<> changeEmail(QString uid, QVariantMap fields);
     void notice(const QString &title, const QString &message, int seconds);
 
+    Collaborators with_;
     AdapterFactory factory_;
     std::unique_ptr<FireAuthAdapter> adapter_;
     QString name_, email_, password_, organisation_;

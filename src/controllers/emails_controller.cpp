@@ -1,18 +1,19 @@
 #include "emails_controller.h"
 
 #include "controllers/answers_controller.h"
-#include "core/service_registry.h"
 #include "data/firebase_db.h"
 #include "models/variant_conversions.h"
 
 namespace hw {
 
-EmailsController::EmailsController()
-    : emails_(QStringLiteral("Failed to stream emails"),
-        [this] {
-            model_.replace(toRows(emails_.value()));
-            emit allEmailsChanged();
-        })
+EmailsController::EmailsController(FirebaseDB &db, std::function<AnswersController &()> answers)
+    : db_(db)
+    , answers_(std::move(answers))
+    , emails_(QStringLiteral("Failed to stream emails"),
+          [this] {
+              model_.replace(toRows(emails_.value()));
+              emit allEmailsChanged();
+          })
     , model_({ "emailId", "subject", "from", "to", "date", "isPhishing", "attachments", "language" })
 {
 }
@@ -24,8 +25,7 @@ void EmailsController::onInit()
 
 void EmailsController::bind(const std::optional<QString> &language)
 {
-    emails_.bind(
-        [language](auto handlers) { return FirebaseDB::instance().emailsStream(language, std::move(handlers)); });
+    emails_.bind([this, language](auto handlers) { return db_.emailsStream(language, std::move(handlers)); });
 }
 
 void EmailsController::updateLanguage(const QString &language)
@@ -68,7 +68,7 @@ std::optional<EmailModel> EmailsController::nextUnansweredEmail(const QStringLis
 
 QString EmailsController::nextUnansweredEmailId() const
 {
-    const auto e = nextUnansweredEmail(service<AnswersController>().answeredEmails());
+    const auto e = nextUnansweredEmail(answers_().answeredEmails());
     return e ? e->emailId : QString();
 }
 

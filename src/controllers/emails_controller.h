@@ -5,10 +5,14 @@
 #include "record_list_model.h"
 #include "stream_binding.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace hw {
+
+class AnswersController;
+class FirebaseDB;
 
 // The mailbox: the catalogue of simulated e-mails in the player's language, its filter,
 // the next unanswered e-mail, and the scoring of answers.
@@ -17,7 +21,8 @@ class EmailsController : public Controller {
     Q_PROPERTY(hw::RecordListModel *allEmails READ model CONSTANT)
     Q_PROPERTY(bool showAll READ showAll NOTIFY showAllChanged)
 public:
-    EmailsController();
+    // The answers are made at their first use, like this controller; answers finds them.
+    EmailsController(FirebaseDB &db, std::function<AnswersController &()> answers);
 
     // Binds the catalogue in the current player's language.
     void onInit() override;
@@ -50,6 +55,8 @@ signals:
 private:
     void bind(const std::optional<QString> &language);
 
+    FirebaseDB &db_;
+    std::function<AnswersController &()> answers_;
     StreamBinding<std::vector<EmailModel>> emails_;
     RecordListModel model_;
     bool showAll_ = true;

@@ -13,7 +13,7 @@ const Log log(QStringLiteral("feedback"));
 QString FeedbackController::sendFeedback(const QString &content)
 {
     try {
-        return FirebaseDB::instance().sendFeedback(content).value_or(QString());
+        return db_.sendFeedback(content).value_or(QString());
     } catch (const std::exception &e) {
         // The page reports the refusal; the reason only helps whoever reads the log.
         log.error(QStringLiteral("Failed to send feedback"), QString::fromUtf8(e.what()));

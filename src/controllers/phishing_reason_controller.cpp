@@ -5,19 +5,20 @@
 
 namespace hw {
 
-PhishingReasonController::PhishingReasonController()
-    : reasons_(QStringLiteral("Failed to stream phishing reason"),
-        [this] {
-            model_.replace(toRows(reasons_.value()));
-            emit phishingReasonsChanged();
-        })
+PhishingReasonController::PhishingReasonController(FirebaseDB &db)
+    : db_(db)
+    , reasons_(QStringLiteral("Failed to stream phishing reason"),
+          [this] {
+              model_.replace(toRows(reasons_.value()));
+              emit phishingReasonsChanged();
+          })
     , model_({ "phishingReasonId", "name", "description", "example", "scope" })
 {
 }
 
 void PhishingReasonController::bindPhishingReasonStream()
 {
-    reasons_.bind([](auto handlers) { return FirebaseDB::instance().phishingReasonStream(std::move(handlers)); });
+    reasons_.bind([this](auto handlers) { return db_.phishingReasonStream(std::move(handlers)); });
 }
 
 std::vector<PhishingReason> PhishingReasonController::getReasonsByScope(const QString &scope) const

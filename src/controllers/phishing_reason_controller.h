@@ -7,12 +7,14 @@
 
 namespace hw {
 
+class FirebaseDB;
+
 // The knowledge base's catalogue of phishing reasons, in the order the store delivers it.
 class PhishingReasonController : public Controller {
     Q_OBJECT
     Q_PROPERTY(hw::RecordListModel *phishingReasons READ model CONSTANT)
 public:
-    PhishingReasonController();
+    explicit PhishingReasonController(FirebaseDB &db);
 
     void bindPhishingReasonStream();
     [[nodiscard]] const std::vector<PhishingReason> &phishingReasons() const { return reasons_.value(); }
@@ -26,6 +28,7 @@ signals:
     void phishingReasonsChanged();
 
 private:
+    FirebaseDB &db_;
     StreamBinding<std::vector<PhishingReason>> reasons_;
     RecordListModel model_;
 };

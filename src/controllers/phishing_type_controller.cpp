@@ -5,19 +5,20 @@
 
 namespace hw {
 
-PhishingTypeController::PhishingTypeController()
-    : types_(QStringLiteral("Failed to stream phishing type"),
-        [this] {
-            model_.replace(toRows(types_.value()));
-            emit phishingTypesChanged();
-        })
+PhishingTypeController::PhishingTypeController(FirebaseDB &db)
+    : db_(db)
+    , types_(QStringLiteral("Failed to stream phishing type"),
+          [this] {
+              model_.replace(toRows(types_.value()));
+              emit phishingTypesChanged();
+          })
     , model_({ "phishingTypeId", "name", "description", "references" })
 {
 }
 
 void PhishingTypeController::bindPhishingTypeStream()
 {
-    types_.bind([](auto handlers) { return FirebaseDB::instance().phishingTypeStream(std::move(handlers)); });
+    types_.bind([this](auto handlers) { return db_.phishingTypeStream(std::move(handlers)); });
 }
 
 QVariantMap PhishingTypeController::typeById(const QString &id) const

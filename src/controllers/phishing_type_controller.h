@@ -7,12 +7,14 @@
 
 namespace hw {
 
+class FirebaseDB;
+
 // The knowledge base's catalogue of phishing types, in the order the store delivers it.
 class PhishingTypeController : public Controller {
     Q_OBJECT
     Q_PROPERTY(hw::RecordListModel *phishingTypes READ model CONSTANT)
 public:
-    PhishingTypeController();
+    explicit PhishingTypeController(FirebaseDB &db);
 
     void bindPhishingTypeStream();
     [[nodiscard]] const std::vector<PhishingType> &phishingTypes() const { return types_.value(); }
@@ -23,6 +25,7 @@ signals:
     void phishingTypesChanged();
 
 private:
+    FirebaseDB &db_;
     StreamBinding<std::vector<PhishingType>> types_;
     RecordListModel model_;
 };

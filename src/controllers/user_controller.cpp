@@ -1,10 +1,9 @@
 #include "user_controller.h"
 
-#include "app/notice_queue.h"
 #include "controllers/score_levels.h"
-#include "core/service_registry.h"
 #include "data/firebase_db.h"
 #include "models/variant_conversions.h"
+#include "services/notice_queue.h"
 
 #include <numeric>
 
@@ -46,8 +45,10 @@ DocValue fromVariant(const QVariant &v)
 
 } // namespace
 
-UserController::UserController()
-    : users_(QStringLiteral("Failed to stream users"), [this] { usersModel_.replace(toRows(users_.value())); })
+UserController::UserController(FirebaseDB &db, NoticeQueue &notices)
+    : db_(db)
+    , notices_(notices)
+    , users_(QStringLiteral("Failed to stream users"), [this] { usersModel_.replace(toRows(users_.value())); })
     , usersModel_(
           { "uid", "email", "name", "organisation", "score", "level", "communitySharing", "organisationSharing" })
 {
@@ -61,7 +62,7 @@ QVariant UserController::currentUserData() const
 void UserController::bindUserStream(const QString &uid)
 {
     log(QStringLiteral("Going to bind the current user stream"));
-    currentUserSubscription_ = FirebaseDB::instance().currentUserStream(uid,
+    currentUserSubscription_ = db_.currentUserStream(uid,
         { [this](UserModel user) {
              currentUser_ = std::move(user);
              emit currentUserChanged();
@@ -73,7 +74,7 @@ void UserController::bindUserStream(const QString &uid)
 
 void UserController::bindUsersStream()
 {
-    users_.bind([](auto handlers) { return FirebaseDB::instance().usersStream(std::move(handlers)); });
+    users_.bind([this](auto handlers) { return db_.usersStream(std::move(handlers)); });
 }
 
 double UserController::calculateScore(const std::vector<double> &levelScores)
@@ -108,12 +109,12 @@ bool UserController::updateUserScore(double score, const QDateTime &time)
     double overall;
     if (advance) {
         user.level += 1;
-        FirebaseDB::instance().updateUser(user.uid,
+        db_.updateUser(user.uid,
             DocMap { { "allLevelScores", DocValue(DocList {}) }, { "level", user.level }, { "score", 0.0 },
                 { "lastAnsweringTime", when } });
         overall = double(user.level) * 25.0;
     } else {
-        FirebaseDB::instance().updateUser(user.uid,
+        db_.updateUser(user.uid,
             DocMap { { "allLevelScores", numbers(user.allLevelScores) }, { "score", levelScore },
                 { "lastAnsweringTime", when } });
         overall = overallValue(user.level, levelScore);
@@ -132,12 +133,12 @@ double UserController::getTolvexValue() const
 
 void UserController::updateTheme(const QString &theme)
 {
-    FirebaseDB::instance().updateUser(requireCurrentUser("updateTheme").uid, DocMap { { "theme", theme } });
+    db_.updateUser(requireCurrentUser("updateTheme").uid, DocMap { { "theme", theme } });
 }
 
 void UserController::updateLanguage(const QString &language)
 {
-    FirebaseDB::instance().updateUser(requireCurrentUser("updateLanguage").uid, DocMap { { "language", language } });
+    db_.updateUser(requireCurrentUser("updateLanguage").uid, DocMap { { "language", language } });
 }
 
 QString UserController::updateUser(const QVariantMap &fields)
@@ -151,14 +152,12 @@ QString UserController::updateUser(const QVariantMap &fields)
 QString UserController::updateUser(const DocMap &fields)
 {
     try {
-        QString uid = FirebaseDB::instance().updateUser(requireCurrentUser("updateUser").uid, fields);
-        service<NoticeQueue>().show(
-            QStringLiteral("snackbar_success.title"), QStringLiteral("snackbar_success.user_update"));
+        QString uid = db_.updateUser(requireCurrentUser("updateUser").uid, fields);
+        notices_.show(QStringLiteral("snackbar_success.title"), QStringLiteral("snackbar_success.user_update"));
         return uid;
     } catch (const std::exception &e) {
         log.error(QStringLiteral("Failed to update the user"), QString::fromUtf8(e.what()));
-        service<NoticeQueue>().show(
-            QStringLiteral("snackbar_failed.title"), QStringLiteral("snackbar_failed.user_update"));
+        notices_.show(QStringLiteral("snackbar_failed.title"), QStringLiteral("snackbar_failed.user_update"));
         return {};
     }
 }

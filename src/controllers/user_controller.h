@@ -12,6 +12,9 @@
 
 namespace hw {
 
+class FirebaseDB;
+class NoticeQueue;
+
 // Holds the signed-in player's user document and the list of all players, keeps the
 // player's progress after each answer, and carries the small updates of the settings.
 class UserController : public Controller {
@@ -24,7 +27,7 @@ public:
     static constexpr double advanceThreshold = 80.0;
     static constexpr qint64 topLevel = 3;
 
-    UserController();
+    UserController(FirebaseDB &db, NoticeQueue &notices);
 
     [[nodiscard]] const std::optional<UserModel> &currentUser() const { return currentUser_; }
     [[nodiscard]] QVariant currentUserData() const;
@@ -65,6 +68,8 @@ signals:
 private:
     const UserModel &requireCurrentUser(const char *operation) const;
 
+    FirebaseDB &db_;
+    NoticeQueue &notices_;
     std::optional<UserModel> currentUser_;
     Subscription currentUserSubscription_;
     StreamBinding<std::vector<UserModel>> users_;

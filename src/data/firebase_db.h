@@ -1,7 +1,9 @@
 #pragma once
 
 #include "firestore_adapter.h"
+#include "store_backend.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -11,16 +13,6 @@
 
 namespace hw {
 
-class LocalFirestoreDB;
-
-enum class StoreBackend { Embedded, Cloud };
-
-// The cloud clients were asked for but never set up.
-class NotInitialisedError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // A value the operation needs is not there yet: the facade before init, or the current
 // user's document before its first delivery.
 class NullValueError : public std::logic_error {
@@ -28,66 +20,36 @@ public:
     using std::logic_error::logic_error;
 };
 
-// Where the embedded store lives and which catalogue seeds it.
-struct EmbeddedStoreLocation {
-    QString storePath;
-    QString catalogueFolder;
-
-    // store.sqlite in the application's data folder, seeded from the built-in catalogue.
-    static EmbeddedStoreLocation standard();
-};
-
-// A notice about the store, for the interface to show once it is up.
-struct StoreNotice {
-    QString title; // translation key
-    QString message; // shown as it is
-};
-
-// What the facade needs from the running game. The controllers fill these in when they
-// are made; an empty hook is skipped.
-struct GameHooks {
-    // UserController's current user document, none before its first delivery.
-    std::function<std::optional<UserModel>()> currentUser;
-    // ThemeController.
-    std::function<QString()> currentTheme;
-    std::function<void(const QString &)> setThemeMode;
-    // LanguageController, then EmailsController (which the lookup makes if need be).
-    std::function<QString()> currentLanguage;
-    std::function<void(const QString &)> updateLanguage;
-    std::function<void(const QString &)> updateEmailsLanguage;
-    // Joins the Tolvex toolbox; calls onFailure when that fails. Started, not waited for.
-    std::function<void(std::function<void()> onFailure)> joinToolbox;
-    // Every screen reads its texts and values again.
-    std::function<void()> rebuildInterface;
-};
-
 // The one entry point of the controllers to their documents, and the one place that knows
 // which back end holds them. It fills in what callers leave out (the current player, the
 // language), traces the data traffic in the debug log, and applies each delivery of the
-// player's user document to the running game.
-class FirebaseDB {
+// player's user document to the running game: it announces each delivery, and the wiring
+// point connects the game's steps (theme, language, toolbox, rebuild) in their order.
+class FirebaseDB : public QObject {
+    Q_OBJECT
 public:
+    using CurrentUserSource = std::function<std::optional<UserModel>()>;
+    // Joins the Tolvex toolbox; calls onFailure when that fails. Started, not waited for.
+    using ToolboxJoin = std::function<void(std::function<void()> onFailure)>;
+
     static FirebaseDB &instance();
 
-    // Chooses the back end. The embedded store opens (or makes) its file and takes the
-    // catalogue when it is newer; the cloud back end needs the cloud clients that start-up
-    // set up, and throws NotInitialisedError without them.
-    void init(StoreBackend backend, bool cloudClientsReady,
-        const EmbeddedStoreLocation &location = EmbeddedStoreLocation::standard());
-    // Tests: runs on the given adapter.
-    void initWith(std::unique_ptr<FirestoreAdapter> adapter);
-    [[nodiscard]] StoreBackend backend() const { return backend_; }
-    [[nodiscard]] bool isInitialised() const { return initialised_; }
-    // Back to before init: the adapter closes, hooks and notices are dropped.
+    // Plays on the back end the wiring point chose.
+    void init(std::shared_ptr<Backend> backend);
+    [[nodiscard]] StoreBackend backend() const { return backend_ ? backend_->kind() : StoreBackend::Embedded; }
+    [[nodiscard]] bool isInitialised() const { return backend_ != nullptr; }
+    // Back to before init: the back end is let go, the sources and the toolbox join are
+    // dropped.
     void reset();
 
-    GameHooks &hooks() { return hooks_; }
-    // The embedded store when the game runs on it (its accounts live beside the documents),
-    // else none.
-    [[nodiscard]] LocalFirestoreDB *embeddedStore() const;
+    // Where the current player's document is read: UserController's, none before its first
+    // delivery.
+    void setCurrentUserSource(CurrentUserSource source) { currentUser_ = std::move(source); }
+    // The toolbox service's join; without one, joining does nothing.
+    void setToolboxJoin(ToolboxJoin join) { toolboxJoin_ = std::move(join); }
     // A notice about the store the player has not seen yet (a damaged store was replaced);
     // taking it clears it.
-    std::optional<StoreNotice> takeStoreNotice() { return std::exchange(storeNotice_, std::nullopt); }
+    std::optional<StoreNotice> takeStoreNotice();
 
     QCoro::Task<QString> createUser(const QString &uid, const UserModel &user);
     QCoro::Task<QString> deleteUser(const QString &uid);
@@ -105,17 +67,22 @@ public:
     QString updateUser(const QString &uid, const DocMap &fields);
     // Joins the Tolvex toolbox (a no-op until the game has a toolbox link).
     void connectToTolvexToolbox(std::function<void()> onFailure);
+    // The toolbox step of a delivery: joins when the player shares with the toolbox, and
+    // switches sharing off in the player's document when joining fails.
+    void joinToolboxIfShared(const UserModel &user);
+
+signals:
+    // Each delivery of the player's user document, before it reaches UserController.
+    void currentUserDocumentArrived(const hw::UserModel &user);
 
 private:
     FirestoreAdapter &adapter();
     UserModel currentUserOrThrow(const char *operation) const;
     UserModel onNewUser(UserModel user);
 
-    StoreBackend backend_ = StoreBackend::Embedded;
-    bool initialised_ = false;
-    std::unique_ptr<FirestoreAdapter> adapter_;
-    GameHooks hooks_;
-    std::optional<StoreNotice> storeNotice_;
+    std::shared_ptr<Backend> backend_;
+    CurrentUserSource currentUser_;
+    ToolboxJoin toolboxJoin_;
 };
 
 } // namespace hw

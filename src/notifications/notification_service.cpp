@@ -1,10 +1,9 @@
 #include "notification_service.h"
 
-#include "app/navigation.h"
 #include "core/debug_log.h"
-#include "core/service_registry.h"
 #include "i18n/catalogue_translator.h"
 #include "reminder_kinds.h"
+#include "services/navigation.h"
 
 #include <stdexcept>
 
@@ -52,7 +51,17 @@ void NotificationService::initState()
     received_.listen([this](const ReceivedNotification &received) {
         emit reminderReceived(received.title.value_or(QString()), received.body.value_or(QString()));
     });
-    tapped_.listen([](const std::optional<QString> &) { service<Navigation>().push(QStringLiteral("/emails")); });
+    tapped_.listen([this](const std::optional<QString> &) {
+        if (navigation_)
+            navigation_->push(QStringLiteral("/emails"));
+        else
+            log(QStringLiteral("A tapped reminder found no navigation to open the mailbox with"));
+    });
+}
+
+void NotificationService::setNavigation(Navigation *navigation)
+{
+    navigation_ = navigation;
 }
 
 void NotificationService::setupNotification(const QString &frequencyValue)

@@ -5,6 +5,7 @@
 #include "notification_facility.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QTimeZone>
 
 #include <functional>
@@ -22,6 +23,8 @@ struct ReceivedNotification {
 // The reminders that ask the player to train, at the frequency chosen on the settings
 // screen. One instance, kept in the service registry; it is usable only after init(),
 // which start-up calls on phones alone.
+class Navigation;
+
 class NotificationService : public Controller {
     Q_OBJECT
     // False until init() has succeeded: the settings screen offers reminders only then.
@@ -46,6 +49,10 @@ public:
     // document ("frequency.never", "frequency.daily", …).
     Q_INVOKABLE void setupNotification(const QString &frequencyValue);
 
+    // Where a tapped reminder opens the mailbox. The wiring point sets it; on phones this
+    // service is made before the navigation requests exist.
+    void setNavigation(Navigation *navigation);
+
     // The system calls this when the player taps a reminder.
     void selectNotification(const std::optional<QString> &payload);
 
@@ -64,6 +71,7 @@ private:
     LatestEventStream<ReceivedNotification> received_;
     LatestEventStream<std::optional<QString>> tapped_;
     bool listening_ = false;
+    QPointer<Navigation> navigation_;
 };
 
 } // namespace hw

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "app/notice_queue.h"
 #include "controllers/auth_controller.h"
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
@@ -16,6 +15,7 @@
 #include "models/doc_json.h"
 #include "notifications/in_process_notification_facility.h"
 #include "notifications/notification_service.h"
+#include "services/notice_queue.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,12 +1,12 @@
 #include "game_fixture.h"
 
-#include "app/startup.h"
 #include "controllers/language_controller.h"
 #include "controllers/user_controller.h"
 #include "core/app_paths.h"
 #include "core/local_store.h"
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
+#include "startup/game_services.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -94,8 +94,7 @@ GameFixture::GameFixture(int englishEmails)
         store_->put("emails", QStringLiteral("fr-%1").arg(i, 3, 10, QLatin1Char('0')),
             email(QStringLiteral("fr-%1").arg(i, 3, 10, QLatin1Char('0')), "fr", i == 1, i));
 
-    FirebaseDB::instance().initWith(std::move(store));
-    registerGameServices();
+    registerGameServices(Backend::embedded(std::move(store)));
     // A started game has a language: the device's, or English on a first start.
     service<LanguageController>().updateLanguage(QStringLiteral("en"));
 }

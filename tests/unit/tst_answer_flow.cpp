@@ -1,7 +1,5 @@
 // What the answer pages hand over once the player has answered: scoring, storing, progress
 // and the level advance, on the embedded store without the interface.
-#include "app/navigation.h"
-#include "app/notice_queue.h"
 #include "controllers/answer_flow.h"
 #include "controllers/answers_controller.h"
 #include "controllers/emails_controller.h"
@@ -10,6 +8,8 @@
 #include "controllers/user_controller.h"
 #include "core/service_registry.h"
 #include "game_fixture.h"
+#include "services/navigation.h"
+#include "services/notice_queue.h"
 
 #include <QSignalSpy>
 #include <QTest>

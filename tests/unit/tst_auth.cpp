@@ -1,17 +1,21 @@
 // Accounts on the embedded store: the authentication back end and every account flow.
-#include "app/loading_overlay.h"
-#include "app/navigation.h"
-#include "app/notice_queue.h"
 #include "auth/auth_backend.h"
 #include "auth/auth_error.h"
 #include "auth/local_fire_auth.h"
 #include "controllers/auth_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/phishing_reason_controller.h"
+#include "controllers/phishing_type_controller.h"
+#include "controllers/user_controller.h"
 #include "core/debug_log.h"
 #include "core/local_store.h"
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
 #include "game_fixture.h"
 #include "models/doc_json.h"
+#include "services/loading_overlay.h"
+#include "services/navigation.h"
+#include "services/notice_queue.h"
 #include "store_test_support.h"
 
 #include <QFile>
@@ -301,10 +305,13 @@ private slots:
         QCOMPARE(localstore::value("signedInUid").toString(), uid);
 
         // The next run of the game: a new back end on the same store and preferences.
-        AuthController nextRun([this] {
-            return std::make_unique<LocalFireAuth>(
-                game_->store().connection(), LocalFireAuth::Options { resetOutboxPath(), {} });
-        });
+        AuthController nextRun({ FirebaseDB::instance(), service<NoticeQueue>(), service<LoadingOverlay>(),
+                                   service<Navigation>(), service<UserController>(), service<LanguageController>(),
+                                   service<PhishingReasonController>(), service<PhishingTypeController>() },
+            [this] {
+                return std::make_unique<LocalFireAuth>(
+                    game_->store().connection(), LocalFireAuth::Options { resetOutboxPath(), {} });
+            });
         nextRun.onInit();
         QSignalSpy pushed(&service<Navigation>(), &Navigation::pushRequested);
         LogCapture log;

@@ -280,7 +280,7 @@ private slots:
     {
         QTemporaryDir dir;
         auto &db = FirebaseDB::instance();
-        db.init(StoreBackend::Embedded, false, { dir.filePath("store.sqlite"), bundledCatalogueFolder() });
+        db.init(Backend::embedded({ dir.filePath("store.sqlite"), bundledCatalogueFolder() }));
         const Catalogue bundled = loadCatalogue(bundledCatalogueFolder());
         QVERIFY(bundled.isValid());
         for (const QString &language : Localization::languageCodes()) {

@@ -7,6 +7,7 @@
 #include "store_test_support.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,29 +31,6 @@ UserModel player(const QString &uid, std::int64_t level, const QString &language
     u.language = language;
     return u;
 }
-
-// The controllers' side of the hooks: what they hold, and every call in order.
-struct FakeGame {
-    QString theme = "light";
-    QString language = "en";
-    QStringList calls;
-
-    void wire(GameHooks &h)
-    {
-        h.currentTheme = [this] { return theme; };
-        h.setThemeMode = [this](const QString &t) {
-            theme = t;
-            calls << "theme " + t;
-        };
-        h.currentLanguage = [this] { return language; };
-        h.updateLanguage = [this](const QString &l) {
-            language = l;
-            calls << "language " + l;
-        };
-        h.updateEmailsLanguage = [this](const QString &l) { calls << "emails " + l; };
-        h.rebuildInterface = [this] { calls << "rebuild"; };
-    }
-};
 
 } // namespace
 
@@ -102,7 +80,7 @@ private slots:
 
     void embeddedStoreIsMadeAndSeeded()
     {
-        db().init(StoreBackend::Embedded, false, location_);
+        db().init(Backend::embedded(location_));
         QVERIFY(db().isInitialised());
         QVERIFY(QFile::exists(location_.storePath));
         Deliveries<std::vector<PhishingType>> types;
@@ -114,9 +92,9 @@ private slots:
 
     void cloudBackEndIsNotInThisBuild()
     {
-        QVERIFY_THROWS_EXCEPTION(NotInitialisedError, db().init(StoreBackend::Cloud, false, location_));
+        QVERIFY_THROWS_EXCEPTION(NotInitialisedError, Backend::cloud({ "key", "project" }, false));
         QVERIFY(!db().isInitialised());
-        db().init(StoreBackend::Cloud, true, location_);
+        db().init(Backend::cloud({ "key", "project" }, true));
         QVERIFY(db().isInitialised());
         QCOMPARE(db().backend(), StoreBackend::Cloud);
         QVERIFY_THROWS_EXCEPTION(NotInitialisedError, db().usersStream({}));
@@ -150,8 +128,8 @@ private slots:
     {
         QFETCH(Call, call);
         QFETCH(QStringList, lines);
-        db().init(StoreBackend::Embedded, false, location_);
-        db().hooks().currentUser = [] { return std::optional<UserModel>(player("u1", 2, "fr")); };
+        db().init(Backend::embedded(location_));
+        db().setCurrentUserSource([] { return std::optional<UserModel>(player("u1", 2, "fr")); });
         LogCapture log;
         call(db());
         QCOMPARE(log.lines("database"), lines);
@@ -159,18 +137,18 @@ private slots:
 
     void playerQueriesNeedThePlayersDocument()
     {
-        db().init(StoreBackend::Embedded, false, location_);
+        db().init(Backend::embedded(location_));
         QVERIFY_THROWS_EXCEPTION(NullValueError, db().answersStream({}));
         QVERIFY_THROWS_EXCEPTION(NullValueError, db().emailsStream(std::nullopt, {}));
-        db().hooks().currentUser = [] { return std::optional<UserModel>(); }; // bound, nothing delivered yet
+        db().setCurrentUserSource([] { return std::optional<UserModel>(); }); // bound, nothing delivered yet
         QVERIFY_THROWS_EXCEPTION(NullValueError, db().answersStream({}));
         Subscription s = db().emailsStream(QString("en"), {}); // a language given needs no player
     }
 
     void answersFollowThePlayersLevel()
     {
-        db().init(StoreBackend::Embedded, false, location_);
-        db().hooks().currentUser = [] { return std::optional<UserModel>(player("u1", 2, "en")); };
+        db().init(Backend::embedded(location_));
+        db().setCurrentUserSource([] { return std::optional<UserModel>(player("u1", 2, "en")); });
         QVERIFY(db().submitAnAnswer(answer("at-1", "u1", 1)));
         QVERIFY(db().submitAnAnswer(answer("at-2", "u1", 2)));
         QVERIFY(db().submitAnAnswer(answer("other", "u2", 2)));
@@ -180,46 +158,41 @@ private slots:
         QCOMPARE(idsOf(d.last(), &AnswerModel::answerId), QStringList { "at-2" });
     }
 
-    void eachPlayerDocumentReachesTheGame()
+    void eachPlayerDocumentIsAnnounced()
     {
-        db().init(StoreBackend::Embedded, false, location_);
-        FakeGame game;
-        game.wire(db().hooks());
+        db().init(Backend::embedded(location_));
+        QSignalSpy arrived(&db(), &FirebaseDB::currentUserDocumentArrived);
         await(db().createUser("u1", player("u1", 0, "en")));
 
         LogCapture log;
         Deliveries<UserModel> d;
         Subscription s = db().currentUserStream("u1", d.handlers());
         QVERIFY(d.waitFor(1));
-        // The same theme and language as the controllers hold: only the rebuild.
-        QCOMPARE(game.calls, QStringList { "rebuild" });
         QCOMPARE(log.lines("database"), QStringList { "New user: u1" });
         QCOMPARE(d.last(), player("u1", 0, "en")); // delivered unchanged
+        QCOMPARE(arrived.size(), 1);
+        QCOMPARE(arrived.last().at(0).value<UserModel>(), d.last());
 
-        game.calls.clear();
         db().updateUser("u1", DocMap { { "language", "fr" } });
         QVERIFY(d.waitFor(2));
-        QCOMPARE(game.calls, (QStringList { "language fr", "emails fr", "rebuild" }));
-
-        game.calls.clear();
-        db().updateUser("u1", DocMap { { "theme", "dark" }, { "score", 30.0 } });
-        QVERIFY(d.waitFor(3));
-        QCOMPARE(game.calls, (QStringList { "theme dark", "rebuild" }));
-        QCOMPARE(d.last().score, 30.0);
+        QCOMPARE(arrived.size(), 2); // every delivery, not only the first
+        QCOMPARE(arrived.last().at(0).value<UserModel>().language, QStringLiteral("fr"));
     }
 
     void toolboxSharingThatFailsIsSwitchedOff()
     {
-        db().init(StoreBackend::Embedded, false, location_);
+        db().init(Backend::embedded(location_));
         UserModel sharing = player("u1", 1, "en");
         sharing.tolvexSharing = true;
         await(db().createUser("u1", sharing));
 
         int joins = 0;
-        db().hooks().joinToolbox = [&](std::function<void()> onFailure) {
+        db().setToolboxJoin([&](std::function<void()> onFailure) {
             ++joins;
             onFailure(); // the toolbox is not there
-        };
+        });
+        QObject::connect(&db(), &FirebaseDB::currentUserDocumentArrived, &db(),
+            [](const UserModel &user) { db().joinToolboxIfShared(user); });
         Deliveries<UserModel> d;
         Subscription s = db().currentUserStream("u1", d.handlers());
         QVERIFY(d.waitFor(2)); // the document, then the document with sharing off
@@ -230,7 +203,7 @@ private slots:
 
     void feedbackGetsAFreshIdentifierEachTime()
     {
-        db().init(StoreBackend::Embedded, false, location_);
+        db().init(Backend::embedded(location_));
         const auto first = db().sendFeedback("Same words");
         const auto second = db().sendFeedback("Same words");
         QVERIFY(first && second && *first != *second);
@@ -249,7 +222,7 @@ private slots:
         garbage.write(QByteArray(4096, '?'));
         garbage.close();
 
-        db().init(StoreBackend::Embedded, false, location_);
+        db().init(Backend::embedded(location_));
         const auto notice = db().takeStoreNotice();
         QVERIFY(notice);
         QCOMPARE(notice->title, QStringLiteral("snackbar_failed.title"));

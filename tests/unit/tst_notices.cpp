@@ -1,7 +1,7 @@
 // The notice queue and the loading overlay.
-#include "app/loading_overlay.h"
-#include "app/notice_queue.h"
 #include "core/debug_log.h"
+#include "services/loading_overlay.h"
+#include "services/notice_queue.h"
 
 #include <QSignalSpy>
 #include <QTest>

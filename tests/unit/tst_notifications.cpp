@@ -1,7 +1,5 @@
 // Reminder times, the reminder service and the in-process facility that stands in for the
 // system's notifications.
-#include "app/navigation.h"
-#include "app/startup.h"
 #include "controllers/language_controller.h"
 #include "core/debug_log.h"
 #include "core/service_registry.h"
@@ -12,6 +10,8 @@
 #include "notifications/notification_service.h"
 #include "notifications/reminder_kinds.h"
 #include "notifications/reminder_schedule.h"
+#include "services/navigation.h"
+#include "startup/startup.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -331,6 +331,7 @@ private slots:
     void tapOpensTheMailbox()
     {
         Reminders<RecordingFacility> reminders(inParis(2025, 3, 12, 10, 0));
+        reminders.service.setNavigation(&service<Navigation>());
         QSignalSpy pushed(&service<Navigation>(), &Navigation::pushRequested);
         LogCapture log;
 

@@ -1,6 +1,5 @@
 // Player progress, the knowledge base and mailbox controllers, and the road of an answer
 // on the embedded store without the interface.
-#include "app/notice_queue.h"
 #include "controllers/answers_controller.h"
 #include "controllers/emails_controller.h"
 #include "controllers/phishing_reason_controller.h"
@@ -9,6 +8,7 @@
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
 #include "game_fixture.h"
+#include "services/notice_queue.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

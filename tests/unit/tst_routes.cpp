@@ -1,5 +1,5 @@
 // The route table: which page a location leads to, with which parameters.
-#include "app/app_routes.h"
+#include "services/app_routes.h"
 
 #include <QTest>
 

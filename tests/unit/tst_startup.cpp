@@ -1,5 +1,4 @@
 // Start-up order, the service registry and the log lines of start-up's failure branches.
-#include "app/startup.h"
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
 #include "controllers/emails_controller.h"
@@ -12,6 +11,8 @@
 #include "core/env_file.h"
 #include "core/service_registry.h"
 #include "core/utils.h"
+#include "data/firebase_db.h"
+#include "startup/startup.h"
 
 #include <QStandardPaths>
 #include <QTest>

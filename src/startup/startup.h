@@ -3,7 +3,7 @@
 #include "core/env_file.h"
 #include "core/error_reporter.h"
 #include "core/platform.h"
-#include "data/firebase_db.h"
+#include "data/store_backend.h"
 
 #include <functional>
 #include <memory>
@@ -26,10 +26,6 @@ struct StartupOptions {
     PlatformProfile profile = PlatformProfile::Desktop;
     CloudConfig cloud;
 };
-
-// Registers the services and controllers in the registry, in start-up's order, and lets the
-// database facade reach them. Start-up calls it; tests that play without the interface too.
-void registerGameServices();
 
 // Runs the start-up steps in their fixed order. Each step begins when the one before it
 // has completed; a failure outside the two guarded blocks ends start-up.

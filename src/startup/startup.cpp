@@ -1,25 +1,15 @@
 #include "startup.h"
 
-#include "app/loading_overlay.h"
-#include "app/navigation.h"
-#include "app/notice_queue.h"
-#include "controllers/answer_flow.h"
-#include "controllers/answers_controller.h"
-#include "controllers/auth_controller.h"
-#include "controllers/emails_controller.h"
-#include "controllers/feedback_controller.h"
-#include "controllers/language_controller.h"
-#include "controllers/phishing_reason_controller.h"
-#include "controllers/phishing_type_controller.h"
-#include "controllers/theme_controller.h"
-#include "controllers/user_controller.h"
 #include "core/app_paths.h"
 #include "core/debug_log.h"
 #include "core/local_store.h"
 #include "core/service_registry.h"
 #include "core/utils.h"
+#include "data/firebase_db.h"
+#include "game_services.h"
 #include "notifications/in_process_notification_facility.h"
 #include "notifications/notification_service.h"
+#include "services/notice_queue.h"
 
 #include <QDir>
 
@@ -80,10 +70,11 @@ bool Startup::run(const RootAttacher &attachRoot)
         // 5. The document store: the cloud when a project is configured, else the embedded
         //    store, so a machine without a cloud project plays at once.
         backend_ = options_.cloud.isComplete() ? StoreBackend::Cloud : StoreBackend::Embedded;
-        FirebaseDB::instance().init(backend_, cloudClientsReady_);
+        auto backend = backend_ == StoreBackend::Cloud ? Backend::cloud(options_.cloud, cloudClientsReady_)
+                                                       : Backend::embedded();
 
         // 6, 7.
-        registerGameServices();
+        registerGameServices(std::move(backend));
         if (auto notice = FirebaseDB::instance().takeStoreNotice())
             service<NoticeQueue>().show(notice->title, notice->message, 10);
 
@@ -133,53 +124,6 @@ void Startup::setUpPlatform()
     } catch (const std::exception &e) {
         log.error(QStringLiteral("Failed to initialize Firebase"), errorText(e));
     }
-}
-
-namespace {
-
-// What the facade applies from every delivery of the player's document reaches the
-// controllers through these.
-void wireStoreHooks()
-{
-    GameHooks &hooks = FirebaseDB::instance().hooks();
-    hooks.currentUser = [] { return service<UserController>().currentUser(); };
-    hooks.currentTheme = [] { return service<ThemeController>().currentTheme(); };
-    hooks.setThemeMode = [](const QString &theme) { service<ThemeController>().setThemeMode(theme); };
-    hooks.currentLanguage = [] { return service<LanguageController>().currentLanguage(); };
-    hooks.updateLanguage = [](const QString &language) { service<LanguageController>().updateLanguage(language); };
-    // A mailbox not made yet binds the player's language when it is first opened; making it
-    // here, before the player's first document has arrived, would find no player.
-    hooks.updateEmailsLanguage = [](const QString &language) {
-        if (ServiceRegistry::instance().isMade<EmailsController>())
-            service<EmailsController>().updateLanguage(language);
-    };
-    hooks.rebuildInterface = [] { service<Navigation>().requestRebuild(); };
-}
-
-} // namespace
-
-void registerGameServices()
-{
-    auto &registry = ServiceRegistry::instance();
-    // What every controller reports through comes first.
-    registry.registerEager(std::make_unique<NoticeQueue>());
-    registry.registerEager(std::make_unique<LoadingOverlay>());
-    registry.registerEager(std::make_unique<Navigation>());
-    // Made and initialised earlier on phones; elsewhere present but unavailable, so the
-    // settings screen can ask it whether to offer reminders.
-    if (!registry.isRegistered<NotificationService>())
-        registry.registerEager(std::make_unique<NotificationService>());
-    registry.registerEager(std::make_unique<AuthController>());
-    registry.registerEager(std::make_unique<UserController>());
-    registry.registerEager(std::make_unique<ThemeController>());
-    registry.registerEager(std::make_unique<LanguageController>());
-    registry.registerEager(std::make_unique<PhishingReasonController>());
-    registry.registerEager(std::make_unique<PhishingTypeController>());
-    registry.registerLazy<EmailsController>([] { return std::make_unique<EmailsController>(); });
-    registry.registerLazy<AnswersController>([] { return std::make_unique<AnswersController>(); });
-    registry.registerLazy<FeedbackController>([] { return std::make_unique<FeedbackController>(); });
-    registry.registerLazy<AnswerFlow>([] { return std::make_unique<AnswerFlow>(); });
-    wireStoreHooks();
 }
 
 } // namespace hw

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/env_file.h"
+#include "firestore_adapter.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class QNetworkAccessManager;
+
+namespace hw {
+
+class LocalFirestoreDB;
+
+enum class StoreBackend { Embedded, Cloud };
+
+// The cloud clients were asked for but never set up.
+class NotInitialisedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where the embedded store lives and which catalogue seeds it.
+struct EmbeddedStoreLocation {
+    QString storePath;
+    QString catalogueFolder;
+
+    // store.sqlite in the application's data folder, seeded from the built-in catalogue.
+    static EmbeddedStoreLocation standard();
+};
+
+// A notice about the store, for the interface to show once it is up.
+struct StoreNotice {
+    QString title; // translation key
+    QString message; // shown as it is
+
+    bool operator==(const StoreNotice &) const = default;
+};
+
+// Hands out the identity token that authorises a cloud request. The cloud accounts back end
+// provides it; the cloud document store asks it before each request.
+class TokenProvider {
+public:
+    virtual ~TokenProvider() = default;
+    virtual QCoro::Task<QString> idToken() = 0;
+};
+
+// The back end the game plays on, chosen once at the wiring point from the configuration.
+// The database facade and the accounts back end both receive this one object, so neither
+// needs to know how the other was made: the embedded accounts live in the embedded store's
+// file, and the cloud back ends share the project's configuration, network access and
+// token provider.
+class Backend {
+public:
+    // Opens (or makes) the embedded store and seeds it from the catalogue when that is
+    // newer. A store that could not be read is moved aside and replaced, with a notice.
+    static std::shared_ptr<Backend> embedded(const EmbeddedStoreLocation &location = EmbeddedStoreLocation::standard());
+    // An embedded store already opened and filled (tests, tools).
+    static std::shared_ptr<Backend> embedded(std::unique_ptr<LocalFirestoreDB> store);
+    // The configured cloud project; throws NotInitialisedError when its clients were not
+    // set up. Its document store and accounts are not part of this build: they raise
+    // NotInitialisedError when used.
+    static std::shared_ptr<Backend> cloud(CloudConfig config, bool clientsReady);
+
+    ~Backend();
+    Backend(const Backend &) = delete;
+    Backend &operator=(const Backend &) = delete;
+
+    [[nodiscard]] StoreBackend kind() const { return kind_; }
+    // The document store; none when this build has no client for the back end.
+    [[nodiscard]] FirestoreAdapter *documents() const { return documents_.get(); }
+    // The embedded store, whose file also holds the embedded accounts; none for the cloud.
+    [[nodiscard]] LocalFirestoreDB *embeddedStore() const { return embedded_; }
+    [[nodiscard]] const CloudConfig &cloudConfig() const { return cloud_; }
+    // The cloud back ends' network access; none for the embedded store.
+    [[nodiscard]] QNetworkAccessManager *network() const { return network_.get(); }
+    // Set by the cloud accounts back end once it exists; none before and for the embedded
+    // store.
+    [[nodiscard]] TokenProvider *tokenProvider() const { return tokens_; }
+    void setTokenProvider(TokenProvider *tokens) { tokens_ = tokens; }
+
+    // A notice about the store the player has not seen yet; taking it clears it.
+    std::optional<StoreNotice> takeNotice() { return std::exchange(notice_, std::nullopt); }
+
+private:
+    explicit Backend(StoreBackend kind);
+
+    StoreBackend kind_;
+    std::unique_ptr<FirestoreAdapter> documents_;
+    LocalFirestoreDB *embedded_ = nullptr;
+    CloudConfig cloud_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+    TokenProvider *tokens_ = nullptr;
+    std::optional<StoreNotice> notice_;
+};
+
+} // namespace hw

@@ -1,0 +1,103 @@
+#include "game_services.h"
+
+#include "auth/auth_backend.h"
+#include "controllers/answer_flow.h"
+#include "controllers/answers_controller.h"
+#include "controllers/auth_controller.h"
+#include "controllers/emails_controller.h"
+#include "controllers/feedback_controller.h"
+#include "controllers/language_controller.h"
+#include "controllers/phishing_reason_controller.h"
+#include "controllers/phishing_type_controller.h"
+#include "controllers/theme_controller.h"
+#include "controllers/user_controller.h"
+#include "core/service_registry.h"
+#include "data/firebase_db.h"
+#include "notifications/notification_service.h"
+#include "services/loading_overlay.h"
+#include "services/navigation.h"
+#include "services/notice_queue.h"
+
+#include <QPointer>
+
+namespace hw {
+
+void registerGameServices(std::shared_ptr<Backend> backend)
+{
+    auto &registry = ServiceRegistry::instance();
+    FirebaseDB &db = FirebaseDB::instance();
+    db.init(backend);
+
+    // What every controller reports through comes first.
+    auto &notices = registry.registerEager(std::make_unique<NoticeQueue>());
+    auto &overlay = registry.registerEager(std::make_unique<LoadingOverlay>());
+    auto &navigation = registry.registerEager(std::make_unique<Navigation>());
+    // Made and initialised earlier on phones; elsewhere present but unavailable, so the
+    // settings screen can ask it whether to offer reminders.
+    if (!registry.isRegistered<NotificationService>())
+        registry.registerEager(std::make_unique<NotificationService>());
+    service<NotificationService>().setNavigation(&navigation);
+
+    // Made first so that the account controller can be handed the controllers it hands a
+    // signed-in player over to; registering (which initialises) keeps start-up's order.
+    auto users = std::make_unique<UserController>(db, notices);
+    auto theme = std::make_unique<ThemeController>();
+    auto language = std::make_unique<LanguageController>();
+    auto reasons = std::make_unique<PhishingReasonController>(db);
+    auto types = std::make_unique<PhishingTypeController>(db);
+    auto auth = std::make_unique<AuthController>(
+        AuthController::Collaborators { db, notices, overlay, navigation, *users, *language, *reasons, *types },
+        [backend, &db] { return makeAuthAdapter(backend, [&db](QString uid) { return db.deleteUser(uid); }); });
+
+    registry.registerEager(std::move(auth));
+    auto &userController = registry.registerEager(std::move(users));
+    auto &themeController = registry.registerEager(std::move(theme));
+    auto &languageController = registry.registerEager(std::move(language));
+    auto &reasonController = registry.registerEager(std::move(reasons));
+    auto &typeController = registry.registerEager(std::move(types));
+
+    // The lazy ones find each other at their first use, so that none is made before it is
+    // needed (the answers need a signed-in player).
+    const auto emails = []() -> EmailsController & { return service<EmailsController>(); };
+    const auto answers = []() -> AnswersController & { return service<AnswersController>(); };
+    registry.registerLazy<EmailsController>([&db, answers] { return std::make_unique<EmailsController>(db, answers); });
+    registry.registerLazy<AnswersController>(
+        [&db, &notices] { return std::make_unique<AnswersController>(db, notices); });
+    registry.registerLazy<FeedbackController>([&db] { return std::make_unique<FeedbackController>(db); });
+    registry.registerLazy<AnswerFlow>(
+        [&userController, &reasonController, &typeController, &notices, &navigation, emails, answers] {
+            return std::make_unique<AnswerFlow>(AnswerFlow::Collaborators {
+                userController, emails, answers, reasonController, typeController, notices, navigation });
+        });
+
+    connectPlayerDocumentSteps(db, userController, themeController, languageController, navigation);
+}
+
+void connectPlayerDocumentSteps(
+    FirebaseDB &db, UserController &users, ThemeController &theme, LanguageController &language, Navigation &navigation)
+{
+    // A facade that outlives a closed registry reads no player from it.
+    db.setCurrentUserSource([users = QPointer<UserController>(&users)]() -> std::optional<UserModel> {
+        return users ? users->currentUser() : std::nullopt;
+    });
+    // Connections run in the order they are made: this order is the game's.
+    QObject::connect(&db, &FirebaseDB::currentUserDocumentArrived, &theme, [&theme](const UserModel &user) {
+        if (theme.currentTheme() != user.theme)
+            theme.setThemeMode(user.theme);
+    });
+    QObject::connect(&db, &FirebaseDB::currentUserDocumentArrived, &language, [&language](const UserModel &user) {
+        if (language.currentLanguage() == user.language)
+            return;
+        language.updateLanguage(user.language);
+        // A mailbox not made yet binds the player's language when it is first opened; making
+        // it here, before the player's first document has arrived, would find no player.
+        if (ServiceRegistry::instance().isMade<EmailsController>())
+            service<EmailsController>().updateLanguage(user.language);
+    });
+    QObject::connect(&db, &FirebaseDB::currentUserDocumentArrived, &users,
+        [&db](const UserModel &user) { db.joinToolboxIfShared(user); });
+    QObject::connect(
+        &db, &FirebaseDB::currentUserDocumentArrived, &navigation, [&navigation] { navigation.requestRebuild(); });
+}
+
+} // namespace hw
