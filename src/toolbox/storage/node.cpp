@@ -14,13 +14,23 @@ namespace {
 // A peer can nest children without end; deeper trees are refused rather than recursed into.
 constexpr int maxDepth = 64;
 
-void checkPath(const QString &path)
+void checkEnds(const QString &path)
 {
     const QString colon = QStringLiteral(":");
     if (!path.startsWith(colon) || (path.endsWith(colon) && path != colon))
         throw StorageException(QStringLiteral("illegal name (got %1)").arg(path));
+}
+
+void checkNoEmptyName(const QString &path)
+{
     if (path.contains(QStringLiteral("::")))
         throw StorageException(QStringLiteral("path must not contain two : in a row (got %1)").arg(path));
+}
+
+void checkPath(const QString &path)
+{
+    checkEnds(path);
+    checkNoEmptyName(path);
 }
 
 void checkId(ByteStream &stream, const char *which)
@@ -38,13 +48,14 @@ Node::Node(const QString &name, const QString &owner, const std::optional<QStrin
     QString full = name;
     if (path)
         full = *path == colon ? colon + name : *path + colon + name;
-    checkPath(full);
+    checkEnds(full);
     if (path) {
         if (!path->startsWith(colon))
             throw StorageException(QStringLiteral("path must start with a :"));
         if (path->endsWith(colon) && *path != colon)
             throw StorageException(QStringLiteral("path must not end with a :"));
     }
+    checkNoEmptyName(full);
     m_ordinals.append({ Field::path, full });
     setOwner(owner);
     setOrdinal(Field::visibility, visibilityText(visibility));
