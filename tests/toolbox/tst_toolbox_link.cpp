@@ -363,6 +363,21 @@ private slots:
         m_plugin->deregisterListener({ MessageType::ALL_EVENTS, MessageType::ACTIVATE_PLUGIN }, &all);
     }
 
+    void startFailsWhenNoMasterListens()
+    {
+        CommunicationApi::setMasterPort(freePort());
+        CommunicationApi lonely(QStringLiteral("a;b;c"), QStringLiteral("lonely.plugin"));
+        lonely.timing().refusedPause = 10ms;
+        lonely.timing().replyTimeout = 200ms;
+        try {
+            await(lonely.initialize());
+            QFAIL("started without a master");
+        } catch (const CommunicationException &error) {
+            QCOMPARE(error.message(), QStringLiteral("timeout reached while waiting for reply"));
+        }
+        QVERIFY(lonely.communicator().port() != 0); // it listens before it registers
+    }
+
     void unreadableStateFileIsRewritten()
     {
         QFile file(m_master->stateFilePath());

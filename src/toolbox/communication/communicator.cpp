@@ -5,6 +5,8 @@
 #include "wire/serialized_exception.h"
 
 #include <QCoro/QCoroAbstractSocket>
+#include <QCoro/QCoroSignal>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -201,13 +203,18 @@ QCoro::Task<SendOutcome> TolvexCommunicator::sendMessage(quint16 port, QByteArra
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
+    // Waits on the state itself: a refused connection ends in the unconnected state, which the
+    // socket's own connected-waiter does not wake for.
+    QElapsedTimer clock;
+    clock.start();
+    while (socket.state() != QAbstractSocket::ConnectedState && socket.state() != QAbstractSocket::UnconnectedState
+        && clock.elapsed() < socketTimeoutMs)
+        co_await qCoro(
+            &socket, &QAbstractSocket::stateChanged, std::chrono::milliseconds(socketTimeoutMs - clock.elapsed()));
     if (socket.state() != QAbstractSocket::ConnectedState) {
-        const bool connected = co_await qCoro(socket).waitForConnected(socketTimeoutMs);
-        if (!connected) {
-            if (socket.error() == QAbstractSocket::ConnectionRefusedError)
-                co_return SendOutcome::refused;
-            throw CommunicationException(socket.errorString());
-        }
+        if (socket.error() == QAbstractSocket::ConnectionRefusedError)
+            co_return SendOutcome::refused;
+        throw CommunicationException(socket.errorString());
     }
     socket.write(bytes);
     while (socket.bytesToWrite() > 0) {
