@@ -328,7 +328,7 @@ void newline(QByteArray &out, bool indented, int depth)
     if (!indented)
         return;
     out += '\n';
-    out += QByteArray(qsizetype { depth } * 2, ' ');
+    out += QByteArray(depth * 2, ' ');
 }
 
 void write(QByteArray &out, const DocValue &v, bool indented, int depth)
