@@ -28,7 +28,7 @@ constexpr QSize desktopWindowSize(417, 732);
 
 AppShell::AppShell(ShellOptions options, QObject *parent)
     : QObject(parent)
-    , options_(options)
+    , options_(std::move(options))
 {
 }
 

@@ -155,7 +155,7 @@ QCoro::Task<> LocalFireAuth::sendPasswordResetEmailAbstract(QString email)
         const auto account = accounts_.byEmail(email);
         if (account && !account->passwordHash.isEmpty()) {
             const QString code = passwords::randomToken(12);
-            const QDateTime expires = options_.clock().addSecs(qint64 { resetCodeMinutes } * 60);
+            const QDateTime expires = options_.clock().addSecs(resetCodeMinutes * 60);
             accounts_.putResetCode(email, { passwords::digest(code), expires.toMSecsSinceEpoch() });
 
             QFile outbox(options_.resetOutboxPath);

@@ -21,10 +21,10 @@ NotificationService::NotificationService()
 
 NotificationService::~NotificationService() = default;
 
-void NotificationService::init(std::unique_ptr<NotificationFacility> facility, QTimeZone zone, Clock clock)
+void NotificationService::init(std::unique_ptr<NotificationFacility> facility, const QTimeZone &zone, Clock clock)
 {
     // Without a known zone the reminders would drift with every offset; UTC at least holds still.
-    zone_ = zone.isValid() ? std::move(zone) : QTimeZone::utc();
+    zone_ = zone.isValid() ? zone : QTimeZone::utc();
     if (clock)
         clock_ = std::move(clock);
     const bool ready

@@ -38,8 +38,8 @@ public:
     // Takes the system's facility and the zone whose wall clock the reminders follow.
     // Throws std::runtime_error when the facility cannot be initialised; reminders then
     // stay unavailable until the next start.
-    void init(
-        std::unique_ptr<NotificationFacility> facility, QTimeZone zone = QTimeZone::systemTimeZone(), Clock clock = {});
+    void init(std::unique_ptr<NotificationFacility> facility, const QTimeZone &zone = QTimeZone::systemTimeZone(),
+        Clock clock = {});
 
     // The application root, once built: asks for the permission to remind and starts
     // listening, receiving at once a reminder that was delivered or tapped before.

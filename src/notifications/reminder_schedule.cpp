@@ -7,9 +7,9 @@ constexpr qint64 minuteMs = 60 * 1000;
 
 } // namespace
 
-ReminderSchedule::ReminderSchedule(ReminderRule rule, QTimeZone zone)
+ReminderSchedule::ReminderSchedule(ReminderRule rule, const QTimeZone &zone)
     : rule_(rule)
-    , zone_(std::move(zone))
+    , zone_(zone)
 {
 }
 
@@ -72,7 +72,7 @@ QDateTime ReminderSchedule::nextAfter(const QDateTime &occurrence) const
 
 QDateTime ReminderSchedule::nextAfter(const QDateTime &occurrence, const QDateTime &now) const
 {
-    const QDateTime next = nextAfter(occurrence);
+    QDateTime next = nextAfter(occurrence);
     if (next >= now)
         return next;
     if (rule_.kind == ReminderRule::Kind::EveryMinute) {

@@ -23,7 +23,7 @@ struct ReminderRule {
 // on a fixed clock.
 class ReminderSchedule {
 public:
-    ReminderSchedule(ReminderRule rule, QTimeZone zone);
+    ReminderSchedule(ReminderRule rule, const QTimeZone &zone);
 
     // The first time at or after now; the minute kind starts one minute after now.
     [[nodiscard]] QDateTime first(const QDateTime &now) const;

@@ -50,7 +50,7 @@ Subscribe currentUser(const QString &uid)
 {
     return [uid](FirestoreAdapter &a, QStringList &ev) {
         return a.currentUserStream(uid, [](UserModel u) { return u; },
-            { [&ev](UserModel u) { ev << u.uid + u':' + u.name; },
+            { [&ev](const UserModel &u) { ev << u.uid + u':' + u.name; },
                 [&ev](const std::exception &) { ev << QStringLiteral("error"); } });
     };
 }
@@ -307,7 +307,7 @@ void AdapterContract::liveQueriesDeliverAgain_data()
     QTest::addColumn<Action>("write");
     QTest::addColumn<QString>("expected");
 
-    auto update = [](const char *uid, DocMap fields) {
+    auto update = [](const char *uid, const DocMap &fields) {
         return Action([uid, fields](ContractBackend &b) { b.adapter().updateUser(uid, fields); });
     };
     QTest::newRow("answers after the player's own answer")
@@ -440,7 +440,7 @@ void AdapterContract::cancellingInsideDelivery()
     int deliveries = 0;
     Subscription s;
     s = adapter().currentUserStream("u1", [](UserModel u) { return u; },
-        { [&](UserModel) {
+        { [&](const UserModel &) {
              ++deliveries;
              s.cancel();
          },

@@ -77,7 +77,7 @@ QStringList unused(const std::vector<UseCount> &counts)
 
 qsizetype usedCount(const std::vector<UseCount> &counts)
 {
-    return counts.size() - qsizetype(unused(counts).size());
+    return qsizetype(counts.size()) - qsizetype(unused(counts).size());
 }
 
 } // namespace

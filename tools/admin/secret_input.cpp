@@ -59,7 +59,7 @@ std::optional<QString> readLine(const ToolIo &io, const QString &prompt)
 
 std::optional<QString> readNewPassword(const ToolIo &io, QString *problem)
 {
-    const auto password = readLine(io, QStringLiteral("New password: "));
+    auto password = readLine(io, QStringLiteral("New password: "));
     if (!password || password->isEmpty()) {
         *problem = QStringLiteral(
             "No new password was given: write it as one line on standard input. The password was not changed.");
