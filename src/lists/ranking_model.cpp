@@ -6,10 +6,11 @@ RankingModel::RankingModel(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
     // A row's rank is its position: rows coming or going move the ranks of those after them.
-    connect(this, &QAbstractItemModel::rowsInserted, this, &RankingModel::rowsMoved);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, &RankingModel::rowsMoved);
+    // Told once the views have taken the rows in, so that they apply it to the rows as they are.
+    connect(this, &QAbstractItemModel::rowsInserted, this, &RankingModel::rowsMoved, Qt::QueuedConnection);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &RankingModel::rowsMoved, Qt::QueuedConnection);
     connect(this, &QAbstractItemModel::modelReset, this, &RankingModel::countChanged);
-    connect(this, &QAbstractItemModel::layoutChanged, this, &RankingModel::rowsMoved);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &RankingModel::rowsMoved, Qt::QueuedConnection);
 }
 
 void RankingModel::setSource(QAbstractItemModel *source)

@@ -59,8 +59,11 @@ TestCase {
     function shown(page) {
         const out = []
         for (let i = 0; i < page.rows.count; ++i) {
+            // The cards of a board being replaced may not all be made yet.
             const card = findChild(page, "userCard_" + i)
-            out.push(findChild(card, "rank").text + " " + findChild(card, "playerName").text)
+            const rank = card ? findChild(card, "rank") : null
+            const name = card ? findChild(card, "playerName") : null
+            out.push(rank && name ? rank.text + " " + name.text : "")
         }
         return out
     }
@@ -105,13 +108,13 @@ TestCase {
         mouseClick(boardSwitch)
         verify(UserController.showOrganisationBoard)
         tryCompare(page.rows, "count", 3)
-        compare(shown(page), ["1 Xavi", "2 Olive", "You Vera"])
+        tryVerify(() => shown(page).join() === ["1 Xavi", "2 Olive", "You Vera"].join())
         compare(boardSwitch.iconName, "groups")
 
         mouseClick(boardSwitch)
         verify(!UserController.showOrganisationBoard)
         tryCompare(page.rows, "count", 3)
-        compare(shown(page), ["1 Casey", "2 Xavi", "You Vera"])
+        tryVerify(() => shown(page).join() === ["1 Casey", "2 Xavi", "You Vera"].join())
     }
 
     function test_cardShowsRoundedScoreAndLevel() {
