@@ -7,6 +7,7 @@
 #include "core/utils.h"
 #include "game/problem_zones.h"
 #include "i18n/catalogue_translator.h"
+#include "i18n/languages.h"
 
 #include <QDesktopServices>
 #include <QHash>
@@ -48,6 +49,14 @@ QString AppInfo::version()
 QStringList AppInfo::problemZones()
 {
     return problemZoneNames();
+}
+
+QVariantList AppInfo::languageOptions()
+{
+    QVariantList out;
+    for (const Language &l : pickerLanguages())
+        out << QVariantMap { { QStringLiteral("key"), l.code }, { QStringLiteral("value"), l.label } };
+    return out;
 }
 
 QString AppInfo::settingDefault(const QString &key)

@@ -20,6 +20,8 @@ class AppInfo : public QObject {
     Q_PROPERTY(QString version READ version CONSTANT)
     // The eight problem zones, in the order every page lists them.
     Q_PROPERTY(QStringList problemZones READ problemZones CONSTANT)
+    // The game's languages as the language pickers offer them: {key: code, value: label}.
+    Q_PROPERTY(QVariantList languageOptions READ languageOptions CONSTANT)
 public:
     explicit AppInfo(QObject *parent = nullptr);
 
@@ -27,6 +29,7 @@ public:
     [[nodiscard]] bool isPhone() const { return !desktop_; }
     [[nodiscard]] static QString version();
     [[nodiscard]] static QStringList problemZones();
+    [[nodiscard]] static QVariantList languageOptions();
 
     // A setting of the local key-value store, or its built-in default (see settingDefault).
     Q_INVOKABLE static QString setting(const QString &key);

@@ -14,6 +14,9 @@
 #include "controllers/user_controller.h"
 #include "controllers/validator.h"
 #include "core/service_registry.h"
+#include "lists/mailbox_model.h"
+#include "lists/ranking_model.h"
+#include "lists/record_filter_model.h"
 #include "notifications/notification_service.h"
 #include "services/app_routes.h"
 #include "services/loading_overlay.h"
@@ -182,6 +185,26 @@ struct AppRoutesSingleton {
     QML_SINGLETON
 public:
     static hw::AppRoutes *create(QQmlEngine *, QJSEngine *) { return new hw::AppRoutes; }
+};
+
+// The lists pages make over a controller's list: the mailbox, a leaderboard, the records
+// of a catalogue with given ids.
+struct MailboxModelForeign {
+    Q_GADGET
+    QML_FOREIGN(hw::MailboxModel)
+    QML_NAMED_ELEMENT(MailboxModel)
+};
+
+struct RankingModelForeign {
+    Q_GADGET
+    QML_FOREIGN(hw::RankingModel)
+    QML_NAMED_ELEMENT(RankingModel)
+};
+
+struct RecordFilterModelForeign {
+    Q_GADGET
+    QML_FOREIGN(hw::RecordFilterModel)
+    QML_NAMED_ELEMENT(RecordFilterModel)
 };
 
 } // namespace hw::qml

@@ -41,9 +41,6 @@ public:
     {
     }
 
-    // The count-down of the e-mail page at a level.
-    Q_INVOKABLE static int allowedSeconds(int level) { return level * 30 + 30; }
-
     // The verdict given on the e-mail page (a count-down that runs out says legitimate).
     // Returns {submitted, score, stored, levelUp, level}; submitted is false, and nothing is
     // written, when the e-mail is not in the catalogue or nobody is signed in.

@@ -1,5 +1,6 @@
 #include "answers_controller.h"
 
+#include "controllers/find_by_id.h"
 #include "core/utils.h"
 #include "data/firebase_db.h"
 #include "models/variant_conversions.h"
@@ -90,10 +91,7 @@ void AnswersController::resetAnswer()
 
 std::optional<AnswerModel> AnswersController::findAnswerByEmailId(const QString &emailId) const
 {
-    for (const AnswerModel &a : answers_.value())
-        if (a.emailId == emailId)
-            return a;
-    return std::nullopt;
+    return copyById(answers_.value(), &AnswerModel::emailId, emailId);
 }
 
 QVariant AnswersController::answerByEmailId(const QString &emailId) const
@@ -120,8 +118,8 @@ QList<double> AnswersController::emailScores() const
 
 QVariant AnswersController::scoreOf(const QString &emailId) const
 {
-    const qsizetype i = answeredEmails().indexOf(emailId);
-    return i < 0 ? QVariant() : QVariant(emailScores().at(i));
+    const AnswerModel *a = findById(answers_.value(), &AnswerModel::emailId, emailId);
+    return a ? QVariant(a->score) : QVariant();
 }
 
 } // namespace hw

@@ -1,6 +1,7 @@
 #include "emails_controller.h"
 
 #include "controllers/answers_controller.h"
+#include "controllers/find_by_id.h"
 #include "data/firebase_db.h"
 #include "models/variant_conversions.h"
 
@@ -46,15 +47,12 @@ void EmailsController::changeFilter()
 
 std::optional<EmailModel> EmailsController::getEmailById(const QString &emailId) const
 {
-    for (const EmailModel &e : emails_.value())
-        if (e.emailId == emailId)
-            return e;
-    return std::nullopt;
+    return copyById(emails_.value(), &EmailModel::emailId, emailId);
 }
 
 QVariant EmailsController::emailById(const QString &emailId) const
 {
-    const auto e = getEmailById(emailId);
+    const EmailModel *e = findById(emails_.value(), &EmailModel::emailId, emailId);
     return e ? QVariant(toVariant(*e)) : QVariant();
 }
 

@@ -1,5 +1,6 @@
 #include "phishing_reason_controller.h"
 
+#include "controllers/find_by_id.h"
 #include "data/firebase_db.h"
 #include "models/variant_conversions.h"
 
@@ -30,20 +31,10 @@ std::vector<PhishingReason> PhishingReasonController::getReasonsByScope(const QS
     return out;
 }
 
-QVariantList PhishingReasonController::reasonsByScope(const QString &scope) const
-{
-    QVariantList out;
-    for (const PhishingReason &r : getReasonsByScope(scope))
-        out << toVariant(r);
-    return out;
-}
-
 QVariantMap PhishingReasonController::reasonById(const QString &id) const
 {
-    for (const PhishingReason &r : reasons_.value())
-        if (r.phishingReasonId == id)
-            return toVariant(r);
-    return {};
+    const PhishingReason *r = findById(reasons_.value(), &PhishingReason::phishingReasonId, id);
+    return r ? toVariant(*r) : QVariantMap();
 }
 
 } // namespace hw

@@ -21,7 +21,6 @@ public:
     [[nodiscard]] RecordListModel *model() { return &model_; }
     // The reasons offered under a zone, matched exactly (letter case included).
     [[nodiscard]] std::vector<PhishingReason> getReasonsByScope(const QString &scope) const;
-    Q_INVOKABLE QVariantList reasonsByScope(const QString &scope) const;
     Q_INVOKABLE QVariantMap reasonById(const QString &id) const;
 
 signals:

@@ -1,5 +1,6 @@
 #include "phishing_type_controller.h"
 
+#include "controllers/find_by_id.h"
 #include "data/firebase_db.h"
 #include "models/variant_conversions.h"
 
@@ -23,10 +24,8 @@ void PhishingTypeController::bindPhishingTypeStream()
 
 QVariantMap PhishingTypeController::typeById(const QString &id) const
 {
-    for (const PhishingType &t : types_.value())
-        if (t.phishingTypeId == id)
-            return toVariant(t);
-    return {};
+    const PhishingType *t = findById(types_.value(), &PhishingType::phishingTypeId, id);
+    return t ? toVariant(*t) : QVariantMap();
 }
 
 } // namespace hw

@@ -1,7 +1,7 @@
 #include "user_controller.h"
 
-#include "controllers/score_levels.h"
 #include "data/firebase_db.h"
+#include "game/levels.h"
 #include "models/variant_conversions.h"
 #include "services/notice_queue.h"
 
@@ -102,8 +102,8 @@ bool UserController::updateUserScore(double score, const QDateTime &time)
     UserModel &user = *currentUser_;
     user.allLevelScores.push_back(score);
     const double levelScore = calculateScore(user.allLevelScores);
-    const bool advance
-        = user.allLevelScores.size() >= size_t(levelWindow) && levelScore >= advanceThreshold && user.level < topLevel;
+    const bool advance = user.allLevelScores.size() >= size_t(levelWindow) && levelScore >= advanceThreshold
+        && user.level < highestLevel();
     const QString when = DocDateTime { time, 0 }.toIsoText();
 
     double overall;
@@ -112,7 +112,7 @@ bool UserController::updateUserScore(double score, const QDateTime &time)
         db_.updateUser(user.uid,
             DocMap { { "allLevelScores", DocValue(DocList {}) }, { "level", user.level }, { "score", 0.0 },
                 { "lastAnsweringTime", when } });
-        overall = double(user.level) * 25.0;
+        overall = overallValue(user.level, 0.0);
     } else {
         db_.updateUser(user.uid,
             DocMap { { "allLevelScores", numbers(user.allLevelScores) }, { "score", levelScore },
@@ -166,16 +166,6 @@ void UserController::changeHightScoreFilter()
 {
     showOrganisationBoard_ = !showOrganisationBoard_;
     emit showOrganisationBoardChanged();
-}
-
-QString UserController::levelNameKey(int level)
-{
-    return scoreLevel(level).nameKey;
-}
-
-QColor UserController::levelColour(int level)
-{
-    return scoreLevel(level).colour;
 }
 
 } // namespace hw

@@ -5,7 +5,6 @@
 #include "record_list_model.h"
 #include "stream_binding.h"
 
-#include <QColor>
 #include <QVariantMap>
 
 #include <optional>
@@ -25,7 +24,6 @@ class UserController : public Controller {
 public:
     static constexpr int levelWindow = 10;
     static constexpr double advanceThreshold = 80.0;
-    static constexpr qint64 topLevel = 3;
 
     UserController(FirebaseDB &db, NoticeQueue &notices);
 
@@ -43,10 +41,6 @@ public:
     // Records one answer's score; true when the player has just reached a new level.
     bool updateUserScore(double score, const QDateTime &time);
     [[nodiscard]] double getTolvexValue() const;
-    static double overallValue(qint64 level, double levelScore)
-    {
-        return double(level) * 25.0 + levelScore / 100.0 * 25.0;
-    }
 
     Q_INVOKABLE void updateTheme(const QString &theme);
     Q_INVOKABLE void updateLanguage(const QString &language);
@@ -54,9 +48,6 @@ public:
     Q_INVOKABLE QString updateUser(const QVariantMap &fields);
     QString updateUser(const DocMap &fields);
     Q_INVOKABLE void changeHightScoreFilter();
-
-    Q_INVOKABLE static QString levelNameKey(int level);
-    Q_INVOKABLE static QColor levelColour(int level);
 
     // Sends the overall value to the toolbox; set by the toolbox link.
     std::function<void(double)> sendUserScore;

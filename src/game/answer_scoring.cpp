@@ -1,6 +1,7 @@
 #include "answer_scoring.h"
 
 #include "core/utils.h"
+#include "levels.h"
 #include "problem_zones.h"
 
 #include <algorithm>
@@ -28,6 +29,30 @@ double capped(double score)
     return std::min(score, 100.0);
 }
 
+const QStringList &chosen(Question q, const AnswerChoice &choice)
+{
+    switch (q) {
+    case Question::Zones:
+        return choice.zones;
+    case Question::Reasons:
+        return choice.reasons;
+    default:
+        return choice.types;
+    }
+}
+
+const QStringList &expected(Question q, const EmailModel &email)
+{
+    switch (q) {
+    case Question::Zones:
+        return email.problemZones;
+    case Question::Reasons:
+        return email.reasons;
+    default:
+        return email.phishingTypes;
+    }
+}
+
 } // namespace
 
 double problemZoneScore(const QStringList &chosenZones, const EmailModel &email)
@@ -52,6 +77,25 @@ double phishingTypeScore(
         email.phishingTypes);
 }
 
+namespace {
+
+double subScore(Question q, const EmailModel &email, const AnswerChoice &choice,
+    std::span<const PhishingReason> allReasons, std::span<const PhishingType> allTypes)
+{
+    switch (q) {
+    case Question::Zones:
+        return problemZoneScore(choice.zones, email);
+    case Question::Reasons:
+        return phishingReasonScore(allReasons, choice.reasons, email);
+    case Question::Types:
+        return phishingTypeScore(allTypes, choice.types, email);
+    default:
+        return 100.0;
+    }
+}
+
+} // namespace
+
 double calculateScore(int level, const EmailModel &email, const AnswerChoice &choice,
     std::span<const PhishingReason> allReasons, std::span<const PhishingType> allTypes)
 {
@@ -61,39 +105,25 @@ double calculateScore(int level, const EmailModel &email, const AnswerChoice &ch
     if (!emailIsPhishing)
         return 0.0;
 
-    switch (level) {
-    case 0:
-        return 100.0;
-    case 1: {
-        const double base = 100.0 / 2;
-        if (choice.zones.isEmpty())
-            return roundDoubleTo2Digits(base);
-        return capped(roundDoubleTo2Digits(base + problemZoneScore(choice.zones, email) / 2));
-    }
-    case 2: {
-        const double base = 100.0 / 3;
-        const double zones = problemZoneScore(choice.zones, email);
-        if (choice.reasons.isEmpty())
-            return roundDoubleTo2Digits(base + zones / 3);
-        if (email.reasons.isEmpty())
-            return 100.0;
-        const double reasons = phishingReasonScore(allReasons, choice.reasons, email);
-        return capped(roundDoubleTo2Digits(base + zones / 3 + reasons / 3));
-    }
-    case 3: {
-        const double base = 100.0 / 4;
-        const double zones = problemZoneScore(choice.zones, email);
-        const double reasons = phishingReasonScore(allReasons, choice.reasons, email);
-        if (choice.types.isEmpty())
-            return roundDoubleTo2Digits(base + zones / 4 + reasons / 4);
-        if (email.phishingTypes.isEmpty())
-            return 100.0;
-        const double types = phishingTypeScore(allTypes, choice.types, email);
-        return capped(roundDoubleTo2Digits(base + zones / 4 + reasons / 4 + types / 4));
-    }
-    default:
+    if (!isLevel(level))
         return 0.0;
-    }
+    const Level &asked = levelAt(level);
+    const int n = asked.questionCount();
+    if (n == 1)
+        return 100.0;
+
+    // The verdict is right: it earns its share, each further question its agreement's share.
+    // The level's own question may be left unanswered (its share is then lost) and counts
+    // whole when the e-mail expects nothing for it.
+    double sum = 100.0 / n;
+    for (int q = int(Question::Zones); q < n - 1; ++q)
+        sum += subScore(Question(q), email, choice, allReasons, allTypes) / n;
+    const Question last = asked.newQuestion;
+    if (chosen(last, choice).isEmpty())
+        return roundDoubleTo2Digits(sum);
+    if (expected(last, email).isEmpty())
+        return 100.0;
+    return capped(roundDoubleTo2Digits(sum + subScore(last, email, choice, allReasons, allTypes) / n));
 }
 
 } // namespace hw::scoring

@@ -1,5 +1,7 @@
 #include "localization.h"
 
+#include "languages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -10,8 +12,7 @@ namespace hw {
 
 const QStringList &Localization::languageCodes()
 {
-    static const QStringList codes { "en", "fr", "vi", "es", "de", "ro", "pt", "it", "ja", "nl" };
-    return codes;
+    return hw::languageCodes();
 }
 
 const Localization &Localization::instance()

@@ -21,7 +21,7 @@ struct LanguageTable {
 // translators edit. Every text the game shows is a key looked up here.
 class Localization {
 public:
-    // The codes in catalogue order.
+    // The codes in catalogue order (the one list is languages.h).
     static const QStringList &languageCodes();
 
     // The process-wide catalogue, read from the application's resources on first use.

@@ -1,22 +1,9 @@
 pragma Singleton
 import QtQuick
 
-// The fixed option lists that the pickers and choosers of the game show.
+// The fixed option lists that the pickers and choosers of the game show; the languages
+// come from the one language list (AppInfo.languageOptions).
 QtObject {
-    // Labels stand as written, each in its own language.
-    readonly property var languageOptions: [
-        { key: "en", value: "English" },
-        { key: "fr", value: "Français" },
-        { key: "es", value: "Español" },
-        { key: "pt", value: "Português" },
-        { key: "de", value: "German" },
-        { key: "nl", value: "Dutch" },
-        { key: "ro", value: "Română" },
-        { key: "ja", value: "日本語" },
-        { key: "it", value: "Italiano" },
-        { key: "vi", value: "Tiếng Việt" }
-    ]
-
     // The value is both what the player's document stores and the title's translation key.
     readonly property var frequencyOptions: [
         { value: "frequency.never", description: "frequency.never.description" },

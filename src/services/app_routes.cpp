@@ -1,5 +1,7 @@
 #include "app_routes.h"
 
+#include "game/levels.h"
+
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -14,17 +16,17 @@ struct Route {
 };
 
 constexpr std::array routes {
-    Route { "/home", "DashboardUI" },
-    Route { "/", "DashboardUI" },
-    Route { "/signin", "SignInUI" },
-    Route { "/signup", "SignUpUI" },
-    Route { "/settings", "SettingsUI" },
-    Route { "/reset-password", "ResetPasswordUI" },
-    Route { "/update-profile", "UpdateProfileUI" },
+    Route { "/home", "DashboardPage" },
+    Route { "/", "DashboardPage" },
+    Route { "/signin", "SignInPage" },
+    Route { "/signup", "SignUpPage" },
+    Route { "/settings", "SettingsPage" },
+    Route { "/reset-password", "ResetPasswordPage" },
+    Route { "/update-profile", "UpdateProfilePage" },
     Route { "/about", "AboutPage" },
     Route { "/error", "ErrorPage" },
-    Route { "/helps", "HelpsPage" },
-    Route { "/hight-score", "HightScorePage" },
+    Route { "/helps", "HelpPage" },
+    Route { "/hight-score", "RankingPage" },
     Route { "/training", "TrainingPage" },
     Route { "/emails/:emailId", "EmailPage" },
     Route { "/emails", "EmailListPage" },
@@ -81,7 +83,8 @@ RouteMatch AppRoutes::match(const QString &location)
         // The pages count on these; a location that breaks them shows why instead of a page.
         if (m.route == u"/answers/:emailId" && !isWholeNumber(params.value(QStringLiteral("duration")), 0, 3600))
             return errorPage(QStringLiteral("answer_page.email_null"));
-        if (m.route == u"/next-level/:level" && !isWholeNumber(params.value(QStringLiteral("level")), 0, 3))
+        if (m.route == u"/next-level/:level"
+            && !isWholeNumber(params.value(QStringLiteral("level")), 0, highestLevel()))
             return errorPage(QStringLiteral("error_page.general_message"));
         return m;
     }

@@ -314,7 +314,7 @@ TestCase {
         const picker = child(page, "languagePicker")
         const button = child(page, "signInButton")
         compare(picker.displayText, "English")
-        picker.activated(GameConstants.languageOptions.findIndex(o => o.key === "fr"))
+        picker.activated(AppInfo.languageOptions.findIndex(o => o.key === "fr"))
         compare(LanguageController.language, "fr")
         compare(TestGame.preference("language"), "fr")
         tryVerify(() => picker.displayText === "Français")

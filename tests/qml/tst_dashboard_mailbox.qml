@@ -14,7 +14,7 @@ TestCase {
     when: windowShown
 
     Component { id: rootComponent; AppRoot { width: 417; height: 732 } }
-    Component { id: dashboardComponent; DashboardUI { width: 417; height: 732 } }
+    Component { id: dashboardComponent; DashboardPage { width: 417; height: 732 } }
 
     property var root
 
@@ -58,10 +58,18 @@ TestCase {
         return page
     }
 
+    // The ids of the e-mails the mailbox shows, in order.
+    function shownIds(page) {
+        const ids = []
+        for (let row = 0; row < page.mailbox.count; ++row)
+            ids.push(page.mailbox.emailIdAt(row))
+        return ids
+    }
+
     // The card of an e-mail, scrolled into view so that the list has made it.
     function card(page, emailId) {
         const list = findChild(page, "emailList")
-        const row = page.shownEmails.findIndex(e => e.emailId === emailId)
+        const row = shownIds(page).indexOf(emailId)
         verify(row >= 0, emailId + " is listed")
         list.positionViewAtIndex(row, ListView.Contain)
         tryVerify(() => findChild(list, "emailCard_" + emailId) !== null)
@@ -150,7 +158,7 @@ TestCase {
         tryVerify(() => list.count === 9)
         verify(filter.iconName !== allIcon, "the icon tells the filter is on")
         for (const id of ["en-001", "en-002", "en-004"])
-            verify(page.shownEmails.every(e => e.emailId !== id), id + " is hidden")
+            verify(shownIds(page).indexOf(id) < 0, id + " is hidden")
         mouseClick(filter)
         tryVerify(() => list.count === 12)
         compare(filter.iconName, allIcon)
@@ -171,7 +179,7 @@ TestCase {
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Return)
         tryVerify(() => root.currentPage !== page && root.currentPage.params !== undefined)
-        compare(root.currentPage.params.emailId, page.shownEmails[1].emailId)
+        compare(root.currentPage.params.emailId, shownIds(page)[1])
     }
 
     function test_homeDoesNotPileUpPages() {

@@ -39,14 +39,14 @@ TestCase {
     }
 
     function test_faqAnswerEndsWithTheReportingAddress() {
-        const page = open("/helps", "helpsPage")
+        const page = open("/helps", "helpPage")
         compare(findChild(page, "faqAnswer").text, "Please report at: " + AppInfo.setting("links/reportPhishing"))
     }
 
     // The text is cleared after the first success, so the second press sends an empty one
     // under a new identifier.
     function test_sendingTwiceStoresTwoRecords() {
-        const page = open("/helps", "helpsPage")
+        const page = open("/helps", "helpPage")
         const input = findChild(page, "feedbackInput")
         const before = TestGame.documentCount("feedbacks")
         mouseClick(input.editor)
@@ -79,7 +79,7 @@ TestCase {
     }
 
     function test_refusedFeedbackKeepsTheTextAndNamesTheContactAddress() {
-        const page = open("/helps", "helpsPage")
+        const page = open("/helps", "helpPage")
         const before = TestGame.documentCount("feedbacks")
         page.feedbackText = "  Please add more e-mails  "
         TestGame.refuseWrites("feedbacks")

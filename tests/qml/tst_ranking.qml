@@ -51,23 +51,26 @@ TestCase {
                   && UserController.currentUser.organisationSharing === sharing.organisationSharing)
         root = createTemporaryObject(rootComponent, testCase)
         Navigation.push("/hight-score")
-        tryVerify(() => root.currentPage && root.currentPage.objectName === "hightScorePage" && !root.stack.busy)
+        tryVerify(() => root.currentPage && root.currentPage.objectName === "rankingPage" && !root.stack.busy)
         return root.currentPage
     }
 
     // What the board shows, card by card: "rank name".
     function shown(page) {
         const out = []
-        for (let i = 0; i < page.rows.length; ++i) {
+        for (let i = 0; i < page.rows.count; ++i) {
+            // The cards of a board being replaced may not all be made yet.
             const card = findChild(page, "userCard_" + i)
-            out.push(findChild(card, "rank").text + " " + findChild(card, "playerName").text)
+            const rank = card ? findChild(card, "rank") : null
+            const name = card ? findChild(card, "playerName") : null
+            out.push(rank && name ? rank.text + " " + name.text : "")
         }
         return out
     }
 
     function test_organisationOnlyInAnOrganisationOfOne() {
         const page = openBoard({ communitySharing: false, organisationSharing: true, organisation: "Lonely Labs" })
-        tryCompare(page.rows, "length", 1)
+        tryCompare(page.rows, "count", 1)
         compare(shown(page), ["You Vera"])
         verify(findChild(page, "boardHeader").visible)
         verify(!findChild(page, "boardSwitch").visible)
@@ -80,7 +83,7 @@ TestCase {
         verify(findChild(page, "noSharing").visible)
         verify(!findChild(page, "board").visible)
         verify(!findChild(page, "boardSwitch").visible)
-        compare(page.rows.length, 0)
+        compare(page.rows.count, 0)
         compare(findChild(page, "noSharingMessage").text, "Please share your score in order to see the ranking table")
         mouseClick(findChild(page, "changeSettingsButton"))
         tryVerify(() => root.currentPage.objectName === "settingsPage")
@@ -88,7 +91,7 @@ TestCase {
 
     function test_communityOnlyHasNoSwitch() {
         const page = openBoard({ communitySharing: true, organisationSharing: false })
-        tryVerify(() => page.rows.length === 3)
+        tryVerify(() => page.rows.count === 3)
         compare(shown(page), ["1 Casey", "2 Xavi", "You Vera"])
         verify(!findChild(page, "boardSwitch").visible)
     }
@@ -98,25 +101,25 @@ TestCase {
         const page = openBoard({ communitySharing: true, organisationSharing: true })
         const boardSwitch = findChild(page, "boardSwitch")
         verify(boardSwitch.visible)
-        tryCompare(page.rows, "length", 3)
+        tryCompare(page.rows, "count", 3)
         compare(shown(page), ["1 Casey", "2 Xavi", "You Vera"])
         compare(boardSwitch.iconName, "account_balance")
 
         mouseClick(boardSwitch)
         verify(UserController.showOrganisationBoard)
-        tryCompare(page.rows, "length", 3)
-        compare(shown(page), ["1 Xavi", "2 Olive", "You Vera"])
+        tryCompare(page.rows, "count", 3)
+        tryVerify(() => shown(page).join() === ["1 Xavi", "2 Olive", "You Vera"].join())
         compare(boardSwitch.iconName, "groups")
 
         mouseClick(boardSwitch)
         verify(!UserController.showOrganisationBoard)
-        tryCompare(page.rows, "length", 3)
-        compare(shown(page), ["1 Casey", "2 Xavi", "You Vera"])
+        tryCompare(page.rows, "count", 3)
+        tryVerify(() => shown(page).join() === ["1 Casey", "2 Xavi", "You Vera"].join())
     }
 
     function test_cardShowsRoundedScoreAndLevel() {
         const page = openBoard({ communitySharing: true, organisationSharing: false })
-        tryVerify(() => page.rows.length === 3)
+        tryVerify(() => page.rows.count === 3)
         compare(findChild(findChild(page, "userCard_0"), "playerScore").text, "12.5%")
         compare(findChild(findChild(page, "userCard_1"), "playerScore").text, "70.0%")
     }
@@ -124,7 +127,7 @@ TestCase {
     // A new delivery of the players' list reorders the board at once.
     function test_boardFollowsThePlayersList() {
         const page = openBoard({ communitySharing: true, organisationSharing: false })
-        tryVerify(() => page.rows.length === 3)
+        tryVerify(() => page.rows.count === 3)
         TestGame.updatePlayer("viewer", { level: 3, score: 50 })
         tryVerify(() => shown(page).join() === ["You Vera", "2 Casey", "3 Xavi"].join())
         TestGame.updatePlayer("viewer", { level: 0, score: 30 })

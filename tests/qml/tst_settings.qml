@@ -72,7 +72,7 @@ TestCase {
         tryVerify(() => EmailsController.allEmails.count > 0)
         compare(EmailsController.allEmails.get(0).language, "en")
         const picker = findChild(page, "languagePicker")
-        const french = GameConstants.languageOptions.findIndex(option => option.key === "fr")
+        const french = AppInfo.languageOptions.findIndex(option => option.key === "fr")
         picker.activated(french)
         compare(LanguageController.language, "fr")
         compare(TestGame.preference("language"), "fr")

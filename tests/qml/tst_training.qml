@@ -62,7 +62,7 @@ TestCase {
         compare(findChild(page, "reasonsHeading").text, "Phishing Reason (4)")
         const collapsed = findChild(page, "zonePanel_" + data.zone + "_collapsed")
         compare(collapsed.text, "Number of reasons: " + data.count)
-        compare(findChild(page, "zonePanel_" + data.zone).reasons.length, data.count)
+        compare(findChild(page, "zonePanel_" + data.zone).reasons.count, data.count)
     }
 
     // The misfiled reason counts in the heading but sits under no zone.
@@ -70,7 +70,7 @@ TestCase {
         page.selectTab(1)
         let listed = 0
         for (let i = 0; i < 8; ++i)
-            listed += findChild(page, "zonePanel_" + i).reasons.length
+            listed += findChild(page, "zonePanel_" + i).reasons.count
         compare(listed, 3)
     }
 

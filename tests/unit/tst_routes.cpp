@@ -15,9 +15,9 @@ private slots:
         QTest::addColumn<QVariantMap>("params");
 
         QTest::newRow("root") << "/"
-                              << "DashboardUI" << QVariantMap {};
+                              << "DashboardPage" << QVariantMap {};
         QTest::newRow("home") << "/home"
-                              << "DashboardUI" << QVariantMap {};
+                              << "DashboardPage" << QVariantMap {};
         QTest::newRow("mailbox") << "/emails"
                                  << "EmailListPage" << QVariantMap {};
         QTest::newRow("an e-mail") << "/emails/en-007"

@@ -16,7 +16,7 @@ ColumnLayout {
 
     QuestionText {
         Layout.fillWidth: true
-        key: "level2.question"
+        key: Levels.questionKey(Levels.Reasons)
         color: Theme.text
     }
 

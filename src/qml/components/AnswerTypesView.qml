@@ -30,7 +30,7 @@ ColumnLayout {
     QuestionText {
         Layout.fillWidth: true
         visible: view.typeCount > 0
-        key: "level3.question"
+        key: Levels.questionKey(Levels.Types)
         color: Theme.text
     }
 

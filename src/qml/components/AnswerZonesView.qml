@@ -12,7 +12,7 @@ ColumnLayout {
 
     QuestionText {
         Layout.fillWidth: true
-        key: "level1.question"
+        key: Levels.questionKey(Levels.Zones)
         color: Theme.text
     }
 

@@ -12,14 +12,14 @@ Column {
 
     property string zone
     property bool expanded: false
-    property var reasons: PhishingReasonController.reasonsByScope(zone)
+    // The reasons offered under this zone, following the knowledge base.
+    readonly property RecordFilterModel reasons: RecordFilterModel {
+        source: PhishingReasonController.phishingReasons
+        role: "scope"
+        values: [panel.zone]
+    }
 
     signal infoRequested(var reason)
-
-    Connections {
-        target: PhishingReasonController
-        function onPhishingReasonsChanged() { panel.reasons = PhishingReasonController.reasonsByScope(panel.zone) }
-    }
 
     ItemDelegate {
         objectName: "zoneHeader_" + panel.zone
@@ -45,7 +45,7 @@ Column {
                     objectName: "reasonCount_" + panel.zone
                     Layout.fillWidth: true
                     visible: !panel.expanded
-                    text: qsTrId("answer_page.number_of_reason") + " " + AppInfo.fixed(panel.reasons.length, 0)
+                    text: qsTrId("answer_page.number_of_reason") + " " + AppInfo.fixed(panel.reasons.count, 0)
                     color: Theme.secondaryText
                     font.pixelSize: 14
                     font.weight: Font.Thin
@@ -59,9 +59,10 @@ Column {
     }
 
     Repeater {
-        model: panel.expanded ? panel.reasons : []
+        model: panel.expanded ? panel.reasons : null
         delegate: ChoiceRow {
-            required property var modelData
+            required property int index
+            readonly property var modelData: panel.reasons.get(index)
             objectName: "reasonRow_" + modelData.phishingReasonId
             width: panel.width
             height: 60

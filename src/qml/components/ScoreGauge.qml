@@ -10,8 +10,8 @@ Item {
 
     property real score: 0
     property int level: 0
-    property color colour: UserController.levelColour(level)
-    property string levelName: qsTrId(UserController.levelNameKey(level))
+    property color colour: Levels.colour(level)
+    property string levelName: qsTrId(Levels.nameKey(level))
 
     // The band runs clockwise from lower left to lower right, leaving the bottom open.
     readonly property real startAngle: 130

@@ -123,7 +123,7 @@ PageLayout {
             Accessible.name: text
         }
     }
-    tabBar: email !== undefined && level >= 3 ? levelThreeTabs : null
+    tabBar: email !== undefined && Levels.asks(level, Levels.Types) ? levelThreeTabs : null
 
     floatingActionButton: RoundButton {
         objectName: "submitButton"
@@ -177,13 +177,13 @@ PageLayout {
 
         AnswerZonesView {
             anchors.fill: parent
-            visible: page.level <= 1
+            visible: !Levels.asks(page.level, Levels.Reasons)
         }
 
         StackLayout {
             anchors.fill: parent
-            visible: page.level >= 2
-            currentIndex: page.level >= 3 ? tabs.currentIndex : 0
+            visible: Levels.asks(page.level, Levels.Reasons)
+            currentIndex: Levels.asks(page.level, Levels.Types) ? tabs.currentIndex : 0
 
             AnswerReasonsView {
                 onInfoRequested: reason => page.showReason(reason)

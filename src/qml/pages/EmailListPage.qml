@@ -11,24 +11,12 @@ PageLayout {
     property var params: ({})
 
     readonly property var player: UserController.currentUser
-    readonly property var answered: AnswersController.answeredEmails
     readonly property bool showAll: EmailsController.showAll
-    // Bumped whenever the catalogue is delivered again, even with as many e-mails as before.
-    property int catalogueRevision: 0
-
-    readonly property var catalogue: {
-        page.catalogueRevision
-        const model = EmailsController.allEmails
-        const out = []
-        for (let row = 0; row < model.count; ++row)
-            out.push(model.get(row))
-        return out
+    readonly property MailboxModel mailbox: MailboxModel {
+        source: EmailsController.allEmails
+        showAll: EmailsController.showAll
+        answeredIds: AnswersController.answeredEmails
     }
-    readonly property var shownEmails: page.showAll ? page.catalogue
-                                                    : page.catalogue.filter(e => page.answered.indexOf(e.emailId) < 0)
-    // E-mails of this mailbox answered at this level, each counted once: a second answer to
-    // the same e-mail, or answers to e-mails of another language, are not more of them.
-    readonly property int answeredCount: page.catalogue.filter(e => page.answered.indexOf(e.emailId) >= 0).length
 
     function open(emailId) {
         Navigation.push("/emails/" + encodeURIComponent(emailId))
@@ -51,7 +39,7 @@ PageLayout {
     }
 
     title: qsTrId("email_list_page.level_title") + " " + (player ? player.level : 0) + "|"
-           + AppInfo.fixed(player ? player.score : 0, 2) + "% - (" + answeredCount + "/"
+           + AppInfo.fixed(player ? player.score : 0, 2) + "% - (" + mailbox.answeredCount + "/"
            + EmailsController.allEmails.count + ")"
 
     // Home replaces the whole stack: going back and forth between the dashboard and the
@@ -73,11 +61,6 @@ PageLayout {
         }
     ]
 
-    Connections {
-        target: EmailsController
-        function onAllEmailsChanged() { page.catalogueRevision++ }
-    }
-
     BusyIndicator {
         objectName: "mailboxLoading"
         anchors.centerIn: parent
@@ -91,7 +74,7 @@ PageLayout {
         anchors.fill: parent
         anchors.margins: 8
         visible: EmailsController.allEmails.count > 0
-        model: page.shownEmails
+        model: page.mailbox
         spacing: 6
         clip: true
         focus: true
@@ -102,25 +85,25 @@ PageLayout {
         Accessible.role: Accessible.List
         Accessible.name: page.title
 
-        Keys.onReturnPressed: if (currentIndex >= 0) page.open(page.shownEmails[currentIndex].emailId)
-        Keys.onEnterPressed: if (currentIndex >= 0) page.open(page.shownEmails[currentIndex].emailId)
+        Keys.onReturnPressed: if (currentIndex >= 0) page.open(page.mailbox.emailIdAt(currentIndex))
+        Keys.onEnterPressed: if (currentIndex >= 0) page.open(page.mailbox.emailIdAt(currentIndex))
 
         delegate: ItemDelegate {
             id: card
-            required property var modelData
             required property int index
-            readonly property string emailId: modelData.emailId
-            readonly property var score: page.answered.indexOf(emailId) >= 0 ? AnswersController.scoreOf(emailId)
-                                                                              : undefined
+            required property string emailId
+            required property var subject
+            required property var from
+            required property bool answered
+            readonly property var score: answered ? AnswersController.scoreOf(emailId) : undefined
             readonly property bool isAnswered: score !== undefined
-            readonly property string subject: modelData.subject ? modelData.subject
-                                                                : qsTrId("email_list_page.empty_subject")
+            readonly property string shownSubject: subject ? subject : qsTrId("email_list_page.empty_subject")
 
             objectName: "emailCard_" + emailId
             width: ListView.view.width
             padding: 12
             highlighted: ListView.isCurrentItem && list.activeFocus
-            Accessible.name: subject + ", " + (isAnswered ? AppInfo.rounded(score) + " %" : qsTrId("email_list_page.new_question_label"))
+            Accessible.name: shownSubject + ", " + (isAnswered ? AppInfo.rounded(score) + " %" : qsTrId("email_list_page.new_question_label"))
             onClicked: {
                 list.currentIndex = index
                 page.open(emailId)
@@ -141,7 +124,7 @@ PageLayout {
                     Text {
                         objectName: "emailSubject"
                         Layout.fillWidth: true
-                        text: card.subject
+                        text: card.shownSubject
                         textFormat: Text.PlainText
                         color: Theme.text
                         font.family: Theme.fontFamily
@@ -154,7 +137,7 @@ PageLayout {
                     Text {
                         objectName: "emailSenders"
                         Layout.fillWidth: true
-                        text: page.senders(card.modelData.from)
+                        text: page.senders(card.from)
                         textFormat: Text.PlainText
                         color: Theme.secondaryText
                         font.family: Theme.fontFamily

@@ -15,7 +15,7 @@ PageLayout {
     property var email
     // The count-down is fixed by the level the player had when the page was made.
     property int level: 0
-    readonly property int allowedSeconds: AnswerFlow.allowedSeconds(level)
+    readonly property int allowedSeconds: Levels.countDown(level)
     readonly property var user: UserController.currentUser
     readonly property bool answered: AnswersController.answeredEmails.indexOf(emailId) >= 0
     readonly property var answeredScore: answered ? AnswersController.scoreOf(emailId) : undefined
@@ -147,7 +147,7 @@ PageLayout {
                 spacing: 10
                 QuestionText {
                     Layout.fillWidth: true
-                    key: "level0.question"
+                    key: Levels.questionKey(Levels.Verdict)
                     color: Theme.noticeText
                 }
                 RowLayout {

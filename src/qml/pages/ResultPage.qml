@@ -17,19 +17,6 @@ PageLayout {
     // The questions of the answer's own level, not the player's level now.
     readonly property int answerLevel: answer ? Number(answer.level) : -1
 
-    // The names of the catalogue records whose ids are in ids, in catalogue order, each
-    // once; ids the catalogue does not know are left out.
-    function namesOf(catalogue, idRole, ids) {
-        const wanted = ids ? Array.from(ids) : []
-        const names = []
-        for (let row = 0; row < catalogue.count; ++row) {
-            const record = catalogue.get(row)
-            if (wanted.indexOf(record[idRole]) >= 0)
-                names.push(record.name)
-        }
-        return names
-    }
-
     function listOf(value) {
         return value ? Array.from(value) : []
     }
@@ -65,13 +52,20 @@ PageLayout {
         function onAnswersChanged() { page.lookUp() }
     }
 
-    readonly property var reasonCatalogue: PhishingReasonController.phishingReasons
-    readonly property var typeCatalogue: PhishingTypeController.phishingTypes
-    // Read again whenever a catalogue is delivered anew.
-    readonly property var playerReasons: { reasonCatalogue.count; return ready ? namesOf(reasonCatalogue, "phishingReasonId", answer.phishingReasons) : [] }
-    readonly property var correctReasons: { reasonCatalogue.count; return ready ? namesOf(reasonCatalogue, "phishingReasonId", email.reasons) : [] }
-    readonly property var playerTypes: { typeCatalogue.count; return ready ? namesOf(typeCatalogue, "phishingTypeId", answer.phishingTypes) : [] }
-    readonly property var correctTypes: { typeCatalogue.count; return ready ? namesOf(typeCatalogue, "phishingTypeId", email.phishingTypes) : [] }
+    // The names of the knowledge-base records an answer or an e-mail names, in the knowledge
+    // base's order, each once; ids the knowledge base does not know are left out.
+    component Reasons: RecordFilterModel {
+        source: PhishingReasonController.phishingReasons
+        role: "phishingReasonId"
+    }
+    component Types: RecordFilterModel {
+        source: PhishingTypeController.phishingTypes
+        role: "phishingTypeId"
+    }
+    readonly property RecordFilterModel playerReasons: Reasons { values: page.ready ? page.listOf(page.answer.phishingReasons) : [] }
+    readonly property RecordFilterModel correctReasons: Reasons { values: page.ready ? page.listOf(page.email.reasons) : [] }
+    readonly property RecordFilterModel playerTypes: Types { values: page.ready ? page.listOf(page.answer.phishingTypes) : [] }
+    readonly property RecordFilterModel correctTypes: Types { values: page.ready ? page.listOf(page.email.phishingTypes) : [] }
 
     Binding {
         target: page.header
@@ -128,7 +122,7 @@ PageLayout {
             ResultSection {
                 objectName: "verdictSection"
                 Layout.fillWidth: true
-                questionKey: "level0.question"
+                questionKey: Levels.questionKey(Levels.Verdict)
                 compare: true
                 // An answer stored without a verdict has nothing to show on the player's side.
                 playerValues: page.ready && page.answer.isPhishingEmail !== undefined && page.answer.isPhishingEmail !== null
@@ -138,29 +132,29 @@ PageLayout {
             ResultSection {
                 objectName: "zonesSection"
                 Layout.fillWidth: true
-                visible: page.answerLevel >= 0 && page.answerLevel <= 3
-                questionKey: "level1.question"
-                compare: page.answerLevel >= 1
+                visible: Levels.exists(page.answerLevel)
+                questionKey: Levels.questionKey(Levels.Zones)
+                compare: Levels.asks(page.answerLevel, Levels.Zones)
                 playerValues: page.ready ? page.listOf(page.answer.problemZones) : []
                 correctValues: page.ready ? page.listOf(page.email.problemZones) : []
             }
             ResultSection {
                 objectName: "reasonsSection"
                 Layout.fillWidth: true
-                visible: page.answerLevel >= 0 && page.answerLevel <= 3
-                questionKey: "level2.question"
-                compare: page.answerLevel >= 2
-                playerValues: page.playerReasons
-                correctValues: page.correctReasons
+                visible: Levels.exists(page.answerLevel)
+                questionKey: Levels.questionKey(Levels.Reasons)
+                compare: Levels.asks(page.answerLevel, Levels.Reasons)
+                playerValues: page.playerReasons.names
+                correctValues: page.correctReasons.names
             }
             ResultSection {
                 objectName: "typesSection"
                 Layout.fillWidth: true
-                visible: page.answerLevel >= 0 && page.answerLevel <= 3
-                questionKey: "level3.question"
-                compare: page.answerLevel >= 3
-                playerValues: page.playerTypes
-                correctValues: page.correctTypes
+                visible: Levels.exists(page.answerLevel)
+                questionKey: Levels.questionKey(Levels.Types)
+                compare: Levels.asks(page.answerLevel, Levels.Types)
+                playerValues: page.playerTypes.names
+                correctValues: page.correctTypes.names
             }
 
             Button {

@@ -7,7 +7,7 @@ Loader {
     objectName: "rootSwitch"
     property var params: ({})
     readonly property bool signedIn: UserController.currentUser !== undefined
-    source: Qt.resolvedUrl(signedIn ? "DashboardUI.qml" : "SignInUI.qml")
+    source: Qt.resolvedUrl(signedIn ? "DashboardPage.qml" : "SignInPage.qml")
     focus: true
     onStatusChanged: if (status === Loader.Error) source = Qt.resolvedUrl("UnknownPage.qml")
 }

@@ -12,9 +12,6 @@ PageLayout {
     property var params: ({})
     title: qsTrId("drawer.training")
 
-    // Bumped on each delivery of the reasons, so the zone panels ask for their reasons again.
-    property int reasonsRevision: 0
-
     function selectTab(index) {
         tabs.currentIndex = index
     }
@@ -29,11 +26,6 @@ PageLayout {
     }
 
     InfoNotice { id: reasonNotice; objectName: "reasonNotice" }
-
-    Connections {
-        target: PhishingReasonController
-        function onPhishingReasonsChanged() { page.reasonsRevision++ }
-    }
 
     // A header that opens and closes the content under it; collapsedText stands in for the
     // content while it is closed.
@@ -197,22 +189,24 @@ PageLayout {
                         id: zonePanel
                         required property string modelData
                         required property int index
-                        readonly property var reasons: {
-                            page.reasonsRevision
-                            return PhishingReasonController.reasonsByScope(modelData)
+                        // The reasons offered under this zone, following the knowledge base.
+                        readonly property RecordFilterModel reasons: RecordFilterModel {
+                            source: PhishingReasonController.phishingReasons
+                            role: "scope"
+                            values: [zonePanel.modelData]
                         }
                         objectName: "zonePanel_" + index
                         Layout.fillWidth: true
                         title: qsTrId(modelData)
-                        collapsedText: qsTrId("answer_page.number_of_reason") + " " + AppInfo.fixed(reasons.length, 0)
+                        collapsedText: qsTrId("answer_page.number_of_reason") + " " + AppInfo.fixed(reasons.count, 0)
 
                         Repeater {
                             model: zonePanel.reasons
                             delegate: Pane {
                                 id: reasonCard
-                                required property var modelData
                                 required property int index
-                                objectName: "reasonCard_" + modelData.phishingReasonId
+                                readonly property var reason: zonePanel.reasons.get(index)
+                                objectName: "reasonCard_" + reason.phishingReasonId
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: 65
                                 Layout.topMargin: 4
@@ -229,7 +223,7 @@ PageLayout {
                                     spacing: 4
                                     Label {
                                         Layout.fillWidth: true
-                                        text: qsTrId(reasonCard.modelData.name)
+                                        text: qsTrId(reasonCard.reason.name)
                                         maximumLineCount: 2
                                         elide: Text.ElideRight
                                         wrapMode: Text.Wrap
@@ -237,11 +231,11 @@ PageLayout {
                                         color: Theme.text
                                     }
                                     IconButton {
-                                        objectName: "reasonInfo_" + reasonCard.modelData.phishingReasonId
+                                        objectName: "reasonInfo_" + reasonCard.reason.phishingReasonId
                                         iconName: "info_outline"
                                         iconColor: Theme.primary
-                                        label: qsTrId(reasonCard.modelData.name)
-                                        onClicked: page.showReason(reasonCard.modelData)
+                                        label: qsTrId(reasonCard.reason.name)
+                                        onClicked: page.showReason(reasonCard.reason)
                                     }
                                 }
                             }

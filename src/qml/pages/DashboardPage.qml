@@ -12,7 +12,7 @@ PageLayout {
 
     readonly property var player: UserController.currentUser
     readonly property int level: player ? player.level : 0
-    readonly property color levelColour: UserController.levelColour(level)
+    readonly property color levelColour: Levels.colour(level)
 
     menu: true
     title: player ? player.name : qsTrId("rotation_icon.fetching_data")

@@ -8,7 +8,7 @@ import Hookwarden
 // viewer's own sharing choices; rows keep the order of the players' list (level, then score).
 PageLayout {
     id: page
-    objectName: "hightScorePage"
+    objectName: "rankingPage"
     property var params: ({})
     title: qsTrId("hight_score_page.title")
 
@@ -20,32 +20,13 @@ PageLayout {
     readonly property bool organisationBoard: canSwitch ? UserController.showOrganisationBoard : sharesWithOrganisation
     readonly property bool showsBoard: sharesWithCommunity || sharesWithOrganisation
 
-    // Bumped on each delivery of the players' list, which replaces the rows whole.
-    property int usersRevision: 0
-    Connections {
-        target: UserController.allUsers
-        function onModelReset() { page.usersRevision++ }
-    }
-
-    function onBoard(user) {
-        if (!organisationBoard)
-            return user.communitySharing === true
-        return user.organisationSharing === true && user.organisation === viewer.organisation
-    }
-
-    // The rows of the board on show; a player's rank is the position here.
-    readonly property var rows: {
-        usersRevision
-        const users = UserController.allUsers
-        const out = []
-        if (!showsBoard)
-            return out
-        for (let i = 0; i < users.count; ++i) {
-            const user = users.get(i)
-            if (onBoard(user))
-                out.push(user)
-        }
-        return out
+    // The board on show; a player's rank is the position on it.
+    readonly property RankingModel rows: RankingModel {
+        source: UserController.allUsers
+        board: !page.showsBoard ? RankingModel.NoBoard
+                                : page.organisationBoard ? RankingModel.OrganisationBoard : RankingModel.CommunityBoard
+        organisation: page.viewer ? page.viewer.organisation : ""
+        viewerUid: page.viewer ? page.viewer.uid : ""
     }
 
     actions: [
@@ -118,9 +99,13 @@ PageLayout {
 
         delegate: ColumnLayout {
             id: entry
-            required property var modelData
             required property int index
-            readonly property bool isViewer: page.viewer !== undefined && modelData.uid === page.viewer.uid
+            required property int rank
+            required property bool isViewer
+            required property string name
+            required property string organisation
+            required property var score
+            required property var level
             width: ListView.view.width
             spacing: 6
 
@@ -159,8 +144,8 @@ PageLayout {
                 shadow: entry.isViewer ? Theme.orange : Theme.grey
                 elevation: entry.isViewer ? 6 : 0.5
                 Accessible.role: Accessible.ListItem
-                Accessible.name: rank.text + ", " + entry.modelData.name + ", " + entry.modelData.organisation + ", "
-                                 + score.text + ", " + level.text
+                Accessible.name: rankCircle.text + ", " + entry.name + ", " + entry.organisation + ", "
+                                 + scoreLabel.text + ", " + levelLabel.text
 
                 RowLayout {
                     anchors.fill: parent
@@ -168,9 +153,9 @@ PageLayout {
                     anchors.rightMargin: 12
                     spacing: 12
                     Circle {
-                        id: rank
+                        id: rankCircle
                         textObjectName: "rank"
-                        text: entry.isViewer ? "You" : AppInfo.fixed(entry.index + 1, 0)
+                        text: entry.isViewer ? "You" : AppInfo.fixed(entry.rank, 0)
                         bold: entry.isViewer
                     }
                     ColumnLayout {
@@ -179,14 +164,14 @@ PageLayout {
                         Label {
                             objectName: "playerName"
                             Layout.fillWidth: true
-                            text: entry.modelData.name
+                            text: entry.name
                             elide: Text.ElideRight
                             font.weight: entry.isViewer ? Font.Bold : Font.Normal
                             color: Theme.text
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: entry.modelData.organisation
+                            text: entry.organisation
                             elide: Text.ElideRight
                             font.pixelSize: Theme.secondarySize
                             font.weight: entry.isViewer ? Font.Bold : Font.Normal
@@ -196,19 +181,19 @@ PageLayout {
                     ColumnLayout {
                         spacing: 0
                         Label {
-                            id: score
+                            id: scoreLabel
                             objectName: "playerScore"
                             Layout.alignment: Qt.AlignRight
-                            text: AppInfo.rounded(entry.modelData.score) + "%"
+                            text: AppInfo.rounded(entry.score) + "%"
                             font.weight: entry.isViewer ? Font.Bold : Font.Normal
                             color: Theme.text
                         }
                         Label {
-                            id: level
+                            id: levelLabel
                             Layout.alignment: Qt.AlignRight
-                            text: "Level: " + AppInfo.fixed(entry.modelData.level, 0)
+                            text: "Level: " + AppInfo.fixed(entry.level, 0)
                             font.pixelSize: Theme.secondarySize
-                            color: UserController.levelColour(entry.modelData.level)
+                            color: Levels.colour(entry.level)
                         }
                     }
                 }

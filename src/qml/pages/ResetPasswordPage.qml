@@ -16,7 +16,7 @@ PageLayout {
         const pages = page.StackView.view
         if (!pages)
             return
-        pages.replace(null, Qt.resolvedUrl("ResetPasswordConfirmedUI.qml"), { params: { email: address } })
+        pages.replace(null, Qt.resolvedUrl("ResetPasswordConfirmedPage.qml"), { params: { email: address } })
     }
 
     function resetPassword() {

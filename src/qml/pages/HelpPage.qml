@@ -7,7 +7,7 @@ import Hookwarden
 // the game. The typed text lives only as long as the page.
 PageLayout {
     id: page
-    objectName: "helpsPage"
+    objectName: "helpPage"
     property var params: ({})
     property string feedbackText: ""
 

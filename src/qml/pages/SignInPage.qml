@@ -87,7 +87,7 @@ PageLayout {
                 objectName: "languagePicker"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 200
-                options: GameConstants.languageOptions
+                options: AppInfo.languageOptions
                 selected: LanguageController.language
                 label: qsTrId("settings.language")
                 onChanged: key => LanguageController.updateLanguage(key)
