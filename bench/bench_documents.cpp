@@ -2,6 +2,7 @@
 // and of an answer.
 #include "game/answer_scoring.h"
 #include "game/problem_zones.h"
+#include "models/date_time.h"
 #include "models/doc_json.h"
 #include "models/email_model.h"
 
@@ -55,6 +56,64 @@ void readEmailDocuments(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * int64_t(docs.size()));
 }
 BENCHMARK(readEmailDocuments)->Unit(benchmark::kMillisecond);
+
+// The floor for the reader: the same bytes turned into text once, with no JSON read.
+void readEmailDocumentsFloor(benchmark::State &state)
+{
+    std::vector<QByteArray> docs;
+    for (int i = 0; i < 10'000; ++i)
+        docs.push_back(emailJson(i));
+    for (auto _ : state) {
+        std::vector<QString> texts;
+        texts.reserve(docs.size());
+        for (const QByteArray &d : docs)
+            texts.push_back(QString::fromUtf8(d));
+        benchmark::DoNotOptimize(texts.data());
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(docs.size()));
+}
+BENCHMARK(readEmailDocumentsFloor)->Unit(benchmark::kMillisecond);
+
+// Answers and players carry date-times as text; each is read and written once per document.
+std::vector<QString> dateTimeTexts()
+{
+    std::vector<QString> texts;
+    std::mt19937 rng(11);
+    for (int i = 0; i < 100'000; ++i) {
+        const QDateTime t
+            = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).addMSecs(qint64(rng() % 2'000'000'000) * 30);
+        texts.push_back(DocDateTime { t.toLocalTime(), int(rng() % 2) * 123 }.toIsoText());
+    }
+    return texts;
+}
+
+void readDateTimes(benchmark::State &state)
+{
+    const std::vector<QString> texts = dateTimeTexts();
+    for (auto _ : state) {
+        qint64 sum = 0;
+        for (const QString &t : texts)
+            sum += DocDateTime::parse(t)->extraMicroseconds;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(texts.size()));
+}
+BENCHMARK(readDateTimes)->Unit(benchmark::kMillisecond);
+
+void writeDateTimes(benchmark::State &state)
+{
+    std::vector<DocDateTime> values;
+    for (const QString &t : dateTimeTexts())
+        values.push_back(*DocDateTime::parse(t));
+    for (auto _ : state) {
+        qsizetype length = 0;
+        for (const DocDateTime &v : values)
+            length += v.toIsoText().size();
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(values.size()));
+}
+BENCHMARK(writeDateTimes)->Unit(benchmark::kMillisecond);
 
 void scoreAnswers(benchmark::State &state)
 {

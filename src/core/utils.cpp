@@ -4,9 +4,8 @@
 
 #include <QUuid>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace hw {
 namespace {
@@ -41,18 +40,26 @@ QString getVersion()
 
 double roundDoubleTo2Digits(double x)
 {
-    if (!std::isfinite(x))
+    // From 2^52 up every double is whole: nothing to round, and no text to write.
+    if (!std::isfinite(x) || std::fabs(x) >= 0x1p52)
         return x;
-    // A double lies exactly halfway between two hundredths only when it is an odd number
-    // of eighths (…125, …375, …625, …875): scaling by 8 is exact. printf rounds such
-    // ties to even, so nudge them one unit outward first; every other value it rounds
-    // correctly from the exact binary value.
-    const double eighths = x * 8.0;
-    const bool tie = std::floor(eighths) == eighths && std::fmod(eighths, 2.0) != 0.0;
-    const double v = tie ? std::nextafter(x, x > 0 ? HUGE_VAL : -HUGE_VAL) : x;
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return std::strtod(buf, nullptr);
+    char buf[32]; // sign, 16 digits, point, 3 decimals
+    char *end = nullptr;
+    // A double lies exactly halfway between two hundredths only when it is an odd number of
+    // eighths (…125, …375, …625, …875); fmod is exact, so this needs no scaling that could
+    // overflow. Formatting rounds such ties to even: write the three exact decimals instead
+    // and step the hundredths away from zero. They end in 2 or 7, so no digit carries.
+    // Every other value formats correctly rounded from its exact binary value.
+    if (std::fmod(std::fabs(x), 0.25) == 0.125) {
+        end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 3).ptr;
+        --end; // the 5
+        ++end[-1];
+    } else {
+        end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 2).ptr;
+    }
+    double rounded = 0;
+    std::from_chars(buf, end, rounded);
+    return rounded;
 }
 
 QString newUuid()

@@ -5,11 +5,150 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace hw {
+
+JsonError::JsonError(qsizetype offset, const QString &path, const QString &reason)
+    : std::runtime_error(
+        QStringLiteral("invalid JSON at byte %1 in %2: %3").arg(offset).arg(path, reason).toStdString())
+    , offset_(offset)
+    , path_(path)
+    , reason_(reason)
+{
+}
+
+} // namespace hw
 
 namespace hw::docjson {
 namespace {
 
 constexpr int maxDepth = 128;
+// Hostile keys can be long; an error names enough of one to find it.
+constexpr qsizetype maxKeyInError = 64;
+
+bool isPlainKey(QStringView key)
+{
+    if (key.isEmpty() || key.size() > maxKeyInError)
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key[i].unicode();
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+        if (!letter && !(i > 0 && c >= u'0' && c <= u'9'))
+            return false;
+    }
+    return true;
+}
+
+// A key as JSON text, cut short when long, so an error line stays one readable line.
+QString quotedKey(QStringView key)
+{
+    QString out = QStringLiteral("\"");
+    for (QChar c : key.left(maxKeyInError)) {
+        if (c == u'"' || c == u'\\')
+            out += u'\\';
+        if (c.unicode() < 0x20)
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    if (key.size() > maxKeyInError)
+        out += QStringLiteral("...");
+    return out + u'"';
+}
+
+// The length of the UTF-8 sequence that starts at p (a byte of 0x80 or more), or 0 when
+// the bytes there are not UTF-8: overlong forms, surrogates and code points past U+10FFFF
+// are refused as RFC 3629 says.
+qsizetype utf8SequenceLength(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned char c = p[0];
+    qsizetype n = 0;
+    unsigned char lo = 0x80, hi = 0xBF; // range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0)
+            lo = 0xA0;
+        else if (c == 0xED)
+            hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0)
+            lo = 0x90;
+        else if (c == 0xF4)
+            hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (end - p < n || p[1] < lo || p[1] > hi)
+        return 0;
+    for (qsizetype i = 2; i < n; ++i)
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+    return n;
+}
+
+char *writeUtf8(char *out, char32_t cp)
+{
+    if (cp < 0x80) {
+        *out++ = char(cp);
+    } else if (cp < 0x800) {
+        *out++ = char(0xC0 | (cp >> 6));
+        *out++ = char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = char(0xE0 | (cp >> 12));
+        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = char(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = char(0xF0 | (cp >> 18));
+        *out++ = char(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = char(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// For a number text that does not fit a double: whether it is too large, rather than too
+// close to zero. Its decimal exponent says which, without reading the digits again.
+bool tooLarge(const char *first, const char *last)
+{
+    const char *p = first;
+    if (p != last && *p == '-')
+        ++p;
+    long long magnitude = 0; // the value lies in [10^(magnitude-1), 10^magnitude)
+    bool seenDigit = false;
+    for (; p != last && *p >= '0' && *p <= '9'; ++p) {
+        if (seenDigit || *p != '0') {
+            seenDigit = true;
+            ++magnitude;
+        }
+    }
+    if (p != last && *p == '.') {
+        for (++p; p != last && *p >= '0' && *p <= '9'; ++p) {
+            if (seenDigit)
+                continue;
+            if (*p != '0')
+                seenDigit = true;
+            else
+                --magnitude;
+        }
+    }
+    long long exponent = 0;
+    if (p != last && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negative = p != last && *p == '-';
+        if (p != last && (*p == '-' || *p == '+'))
+            ++p;
+        for (; p != last && *p >= '0' && *p <= '9'; ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), 1'000'000'000LL);
+        if (negative)
+            exponent = -exponent;
+    }
+    return seenDigit && magnitude + exponent > 0;
+}
 
 class Parser {
 public:
@@ -28,9 +167,28 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const char *what) const
+    // One step of the path to the value being read: a key of an object or an index of a list.
+    struct Step {
+        const QString *key; // null for a list element
+        qsizetype index;
+    };
+
+    [[noreturn]] void fail(const char *what) const { fail(pos_, QString::fromLatin1(what)); }
+
+    [[noreturn]] void fail(qsizetype at, const QString &what) const { throw JsonError(at, path(), what); }
+
+    QString path() const
     {
-        throw JsonError("invalid JSON at byte " + std::to_string(pos_) + ": " + what);
+        QString out = QStringLiteral("$");
+        for (const Step &s : path_) {
+            if (!s.key)
+                out += u'[' + QString::number(s.index) + u']';
+            else if (isPlainKey(*s.key))
+                out += u'.' + *s.key;
+            else
+                out += u'[' + quotedKey(*s.key) + u']';
+        }
+        return out;
     }
 
     void skipSpace()
@@ -91,12 +249,19 @@ private:
             skipSpace();
             if (peek() != '"')
                 fail("expected a key");
-            QString key = string();
+            const qsizetype keyAt = pos_;
+            const QString key = string();
+            path_.push_back({ &key, -1 });
+            // A second value under one key would silently replace the first, and which one
+            // a reader keeps differs between readers.
+            if (map.contains(key))
+                fail(keyAt, QStringLiteral("the key %1 appears twice in the object").arg(quotedKey(key)));
             skipSpace();
             if (peek() != ':')
                 fail("expected ':'");
             ++pos_;
             map.insert(key, value(depth + 1));
+            path_.pop_back();
             skipSpace();
             if (peek() == ',') {
                 ++pos_;
@@ -120,7 +285,9 @@ private:
             return DocValue(std::move(list));
         }
         for (;;) {
+            path_.push_back({ nullptr, qsizetype(list.size()) });
             list.push_back(value(depth + 1));
+            path_.pop_back();
             skipSpace();
             if (peek() == ',') {
                 ++pos_;
@@ -154,87 +321,122 @@ private:
         return v;
     }
 
+    // The end of the run of plain characters from pos_: the first quote, backslash,
+    // control character or end of input. Checks the UTF-8 of the run on the way.
+    qsizetype plainRunEnd() const
+    {
+        const auto *data = reinterpret_cast<const unsigned char *>(in_.data());
+        const auto *end = data + in_.size();
+        const unsigned char *p = data + pos_;
+        while (p != end) {
+            const unsigned char c = *p;
+            if (c < 0x80) {
+                if (c == '"' || c == '\\' || c < 0x20)
+                    break;
+                ++p;
+                continue;
+            }
+            const qsizetype n = utf8SequenceLength(p, end);
+            if (n == 0)
+                fail(p - data, QStringLiteral("the text is not UTF-8"));
+            p += n;
+        }
+        return p - data;
+    }
+
+    // Where the string from pos_ ends at the latest: its first quote that no backslash
+    // escapes, or the end of the input.
+    qsizetype closingQuote(qsizetype from) const
+    {
+        while (from < in_.size()) {
+            const char c = in_[from];
+            if (c == '"')
+                return from;
+            from += c == '\\' ? 2 : 1;
+        }
+        return in_.size();
+    }
+
     QString string()
     {
         ++pos_; // opening quote
         // Most strings hold no escapes: take them in one piece.
-        qsizetype end = pos_;
-        while (end < in_.size()) {
-            const auto c = static_cast<unsigned char>(in_[end]);
-            if (c == '"' || c == '\\' || c < 0x20)
-                break;
-            ++end;
-        }
+        qsizetype end = plainRunEnd();
         if (end < in_.size() && in_[end] == '"') {
             QString s = QString::fromUtf8(in_.data() + pos_, end - pos_);
             pos_ = end + 1;
             return s;
         }
-        QByteArray utf8(in_.data() + pos_, end - pos_);
-        pos_ = end;
+        // Bodies of e-mails are full of escapes: copy the plain runs between them whole. The
+        // text never decodes longer than it is written, so one buffer of that size holds it.
+        QByteArray utf8(std::min(closingQuote(end), in_.size()) - pos_, Qt::Uninitialized);
+        char *out = utf8.data();
         for (;;) {
+            std::memcpy(out, in_.data() + pos_, size_t(end - pos_));
+            out += end - pos_;
+            pos_ = end;
             if (pos_ >= in_.size())
                 fail("unterminated string");
-            char c = in_[pos_++];
+            const char c = in_[pos_++];
             if (c == '"')
                 break;
-            if (static_cast<unsigned char>(c) < 0x20)
-                fail("control character in string");
             if (c != '\\') {
-                utf8 += c;
-                continue;
+                --pos_;
+                fail("control character in string");
             }
-            if (pos_ >= in_.size())
-                fail("unterminated escape");
-            char e = in_[pos_++];
-            switch (e) {
-            case '"':
-                utf8 += '"';
-                break;
-            case '\\':
-                utf8 += '\\';
-                break;
-            case '/':
-                utf8 += '/';
-                break;
-            case 'b':
-                utf8 += '\b';
-                break;
-            case 'f':
-                utf8 += '\f';
-                break;
-            case 'n':
-                utf8 += '\n';
-                break;
-            case 'r':
-                utf8 += '\r';
-                break;
-            case 't':
-                utf8 += '\t';
-                break;
-            case 'u': {
-                char32_t cp = hex4();
-                if (cp >= 0xD800 && cp <= 0xDBFF) {
-                    if (pos_ + 6 <= in_.size() && in_[pos_] == '\\' && in_[pos_ + 1] == 'u') {
-                        pos_ += 2;
-                        char32_t low = hex4();
-                        if (low < 0xDC00 || low > 0xDFFF)
-                            fail("bad surrogate pair");
-                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                    } else {
-                        fail("lone surrogate");
-                    }
-                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            out = escape(out);
+            end = plainRunEnd();
+        }
+        return QString::fromUtf8(utf8.constData(), out - utf8.constData());
+    }
+
+    // Writes the character of the escape after a backslash; returns the end of what it wrote.
+    char *escape(char *out)
+    {
+        if (pos_ >= in_.size())
+            fail("unterminated escape");
+        const char e = in_[pos_++];
+        switch (e) {
+        case '"':
+        case '\\':
+        case '/':
+            *out++ = e;
+            return out;
+        case 'b':
+            *out++ = '\b';
+            return out;
+        case 'f':
+            *out++ = '\f';
+            return out;
+        case 'n':
+            *out++ = '\n';
+            return out;
+        case 'r':
+            *out++ = '\r';
+            return out;
+        case 't':
+            *out++ = '\t';
+            return out;
+        case 'u': {
+            char32_t cp = hex4();
+            if (cp >= 0xD800 && cp <= 0xDBFF) {
+                if (pos_ + 6 <= in_.size() && in_[pos_] == '\\' && in_[pos_ + 1] == 'u') {
+                    pos_ += 2;
+                    char32_t low = hex4();
+                    if (low < 0xDC00 || low > 0xDFFF)
+                        fail("bad surrogate pair");
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                } else {
                     fail("lone surrogate");
                 }
-                utf8 += QString::fromUcs4(&cp, 1).toUtf8();
-                break;
+            } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                fail("lone surrogate");
             }
-            default:
-                fail("unknown escape");
-            }
+            return writeUtf8(out, cp);
         }
-        return QString::fromUtf8(utf8);
+        default:
+            fail("unknown escape");
+        }
     }
 
     DocValue number()
@@ -268,12 +470,20 @@ private:
         double d = 0;
         auto [p, ec] = std::from_chars(first, last, d);
         if (p != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
-            fail("bad number");
+            fail(start, QStringLiteral("bad number"));
+        if (ec == std::errc::result_out_of_range) {
+            // Past the largest double the nearest value is an infinity, which no document
+            // holds; closer to zero than the smallest one it is zero, its nearest value.
+            if (tooLarge(first, last))
+                fail(start, QStringLiteral("the number is beyond the range of a double"));
+            d = *first == '-' ? -0.0 : 0.0;
+        }
         return DocValue(d);
     }
 
     QByteArrayView in_;
     qsizetype pos_ = 0;
+    std::vector<Step> path_;
 };
 
 void writeString(QByteArray &out, const QString &s)

@@ -3,21 +3,34 @@
 #include "doc_value.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <stdexcept>
 
 namespace hw {
 
+// A JSON text that cannot be taken as it stands. The text says where: the byte offset and
+// the JSON path of the value being read ("$.documents[3].emailId"), then what is wrong.
 class JsonError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    JsonError(qsizetype offset, const QString &path, const QString &reason);
+
+    [[nodiscard]] qsizetype offset() const { return offset_; }
+    [[nodiscard]] const QString &path() const { return path_; }
+    [[nodiscard]] const QString &reason() const { return reason_; }
+
+private:
+    qsizetype offset_;
+    QString path_;
+    QString reason_;
 };
 
 // JSON text for documents. Unlike QJsonDocument it keeps "100" (whole) and "100.0"
 // (floating point) apart, which the document reading rules rely on.
 namespace docjson {
 
-// Throws JsonError with the byte offset and what is wrong.
+// Refuses, rather than changes, what it cannot keep exactly: a number beyond the range of
+// a double, bytes that are not UTF-8, a key given twice in one object. Throws JsonError.
 DocValue parse(QByteArrayView json);
 // Compact UTF-8 JSON. Floating-point numbers always carry a point or an exponent;
 // values JSON cannot hold (NaN, infinities) are written as null.

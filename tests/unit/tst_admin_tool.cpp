@@ -111,6 +111,14 @@ Break writeEnglish(const DocList &documents)
     return [documents](const CatalogueFolder &f) { f.writeKind("emails/en.json", "emails", documents); };
 }
 
+// Two English e-mails, with raw JSON text added at the end of the second.
+Break writeEnglishWithText(const DocMap &first, const DocMap &second, const QByteArray &extra)
+{
+    const QByteArray text = "{\"kind\": \"emails\", \"documents\": [" + docjson::serialize(DocValue(first)) + ", "
+        + docjson::serialize(DocValue(second)).chopped(1) + extra + "}]}";
+    return [text](const CatalogueFolder &f) { f.writeRaw("emails/en.json", text); };
+}
+
 DocMap with(DocMap doc, const QString &key, const DocValue &value)
 {
     doc.insert(key, value);
@@ -310,6 +318,17 @@ private slots:
         }) << "emails/fr.json"
                                   << "$"
                                   << "JSON";
+        // Text the reader would change rather than keep: it names the value.
+        QTest::newRow("key given twice") << writeEnglishWithText(en1, en2, R"(, "emailId": "en-3")") << "emails/en.json"
+                                         << "$.documents[1].emailId"
+                                         << "the key \"emailId\" appears twice in the object";
+        QTest::newRow("number beyond a double")
+            << writeEnglishWithText(en1, en2, R"(, "weight": [1, 1e400])") << "emails/en.json"
+            << "$.documents[1].weight[1]"
+            << "the number is beyond the range of a double";
+        QTest::newRow("text not UTF-8") << writeEnglishWithText(en1, en2, ", \"note\": \"caf\xe9\"") << "emails/en.json"
+                                        << "$.documents[1].note"
+                                        << "the text is not UTF-8";
         QTest::newRow("manifest without version")
             << Break([](const CatalogueFolder &f) { f.writeRaw("manifest.json", R"({"kind": "catalogue"})"); })
             << "manifest.json"
@@ -539,6 +558,11 @@ private slots:
         QTest::newRow("invalid catalogue")
             << writeEnglish({ with(email("en-1", "en"), "problemZones", DocList { "Subjet" }) }) << QString() << "store"
             << "$.documents[0].problemZones[0]: \"Subjet\" is not one of the eight problem zones";
+        // The second value of a key once replaced the first: one e-mail deleted, another added.
+        QTest::newRow("identifier given twice")
+            << writeEnglishWithText(email("en-1", "en"), email("en-2", "en"), R"(, "emailId": "kept-1")") << QString()
+            << "store"
+            << "$.documents[1].emailId: invalid JSON at byte";
         QTest::newRow("one file, not a catalogue") << none << "emails/en.json"
                                                    << "store"
                                                    << "not a catalogue folder";

@@ -272,10 +272,23 @@ private slots:
             << QByteArray("\"a\\\"\\\\\\n\xc3\xa9\xf0\x9f\x98\x80\"");
         QTest::newRow("nested") << J("{'b':[1,2.5,null,true],'a':{}}") << int(DocValue::Kind::Map)
                                 << J("{'b':[1,2.5,null,true],'a':{}}");
+        QTest::newRow("below the smallest double is zero")
+            << QByteArray("[1e-400,-1e-400]") << int(DocValue::Kind::List) << QByteArray("[0.0,-0.0]");
+        QTest::newRow("smallest double") << QByteArray("5e-324") << int(DocValue::Kind::Double) << QByteArray("5e-324");
+        QTest::newRow("UTF-8 of every length")
+            << QByteArray("\"a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"") << int(DocValue::Kind::Text)
+            << QByteArray("\"a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"");
+        QTest::newRow("plain runs between escapes")
+            << QByteArray("\"<a href=\\\"https://x.example/?a=1&b=2\\\">caf\\u00e9</a>\\n<p>\\tdone</p>\"")
+            << int(DocValue::Kind::Text)
+            << QByteArray("\"<a href=\\\"https://x.example/?a=1&b=2\\\">caf\xc3\xa9</a>\\n<p>\\tdone</p>\"");
+        QTest::newRow("one key in sibling objects")
+            << J("[{'a':1},{'a':2}]") << int(DocValue::Kind::List) << J("[{'a':1},{'a':2}]");
         QTest::newRow("trailing text") << QByteArray("1 2") << -1 << QByteArray();
         QTest::newRow("unterminated") << J("{'a':") << -1 << QByteArray();
         QTest::newRow("lone surrogate") << QByteArray("\"\\ud83d\"") << -1 << QByteArray();
         QTest::newRow("too deep") << QByteArray(200, '[') << -1 << QByteArray();
+        QTest::newRow("control character") << QByteArray("\"a\tb\"") << -1 << QByteArray();
     }
 
     void json()
@@ -290,6 +303,60 @@ private slots:
         const DocValue v = docjson::parse(json);
         QCOMPARE(int(v.kind()), kind);
         QCOMPARE(docjson::serialize(v), written);
+    }
+
+    // What the reader cannot keep exactly it refuses, naming the place: a number past the
+    // largest double (it used to read as 0.0), bytes that are not UTF-8 (they used to become
+    // U+FFFD) and a key given twice (the second value used to replace the first).
+    void refusedJsonNamesThePlace_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QByteArray>("at"); // the text at the offset the error names
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+
+        const QString range = QStringLiteral("beyond the range of a double");
+        const QString utf8 = QStringLiteral("not UTF-8");
+        QTest::newRow("1e400") << J("{'score':1e400}") << QByteArray("1e400") << "$.score" << range;
+        QTest::newRow("-1e400") << J("{'scores':[1.5,-1e400]}") << QByteArray("-1e400") << "$.scores[1]" << range;
+        QTest::newRow("whole number of 400 digits")
+            << QByteArray("[" + QByteArray(400, '9') + "]") << QByteArray(400, '9') << "$[0]" << range;
+        QTest::newRow("Latin-1 byte") << QByteArray("{\"subject\":\"caf\xe9!\"}") << QByteArray("\xe9!") << "$.subject"
+                                      << utf8;
+        QTest::newRow("byte after an escape")
+            << QByteArray("{\"html\":\"a\\nb\xff\"}") << QByteArray("\xff") << "$.html" << utf8;
+        QTest::newRow("overlong slash") << QByteArray("[\"\xc0\xaf\"]") << QByteArray("\xc0") << "$[0]" << utf8;
+        QTest::newRow("encoded surrogate") << QByteArray("[\"\xed\xa0\x80\"]") << QByteArray("\xed") << "$[0]" << utf8;
+        QTest::newRow("past U+10FFFF") << QByteArray("[\"\xf4\x90\x80\x80\"]") << QByteArray("\xf4") << "$[0]" << utf8;
+        QTest::newRow("cut short") << QByteArray("[\"\xe2\x82\"]") << QByteArray("\xe2") << "$[0]" << utf8;
+        QTest::newRow("key not UTF-8") << QByteArray("{\"a\":{\"\x80\":1}}") << QByteArray("\x80") << "$.a" << utf8;
+        QTest::newRow("second emailId") << J(
+            "{'documents':[{'emailId':'en-1'},{'emailId':'en-2','subject':'s','emailId':'en-3'}]}")
+                                        << J("'emailId':'en-3'") << "$.documents[1].emailId"
+                                        << "the key \"emailId\" appears twice in the object";
+        QTest::newRow("key needing quotes") << J("{'a b':{'x':1,'x':2}}") << J("'x':2") << "$[\"a b\"].x"
+                                            << "appears twice";
+        QTest::newRow("syntax error") << J("{'list':[1,") << QByteArray() << "$.list[1]"
+                                      << "expected a value";
+    }
+
+    void refusedJsonNamesThePlace()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QByteArray, at);
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        try {
+            (void)docjson::parse(json);
+            QFAIL("the text was read");
+        } catch (const JsonError &e) {
+            const qsizetype offset = at.isEmpty() ? json.size() : json.indexOf(at);
+            QCOMPARE(e.path(), path);
+            QCOMPARE(e.offset(), offset);
+            QVERIFY2(e.reason().contains(reason), qPrintable(e.reason()));
+            const QString text = QString::fromUtf8(e.what());
+            QVERIFY2(text.contains(path) && text.contains(QString::number(offset)), e.what());
+        }
     }
 };
 

@@ -154,13 +154,27 @@ private slots:
         QTest::newRow("whole") << 100.0 << 100.0;
         QTest::newRow("fifty") << 50.0 << 50.0;
         QTest::newRow("tiny") << 0.004 << 0.0;
+        QTest::newRow("negative half 0.625") << -0.625 << -0.63;
+        // From 2^46 a double's step is coarser than the nudge a half once got, which carried
+        // it into the next hundredth: 1e15 + 0.125 is nearest to 1e15 + 0.13, not 1e15 + 0.25.
+        QTest::newRow("half at 2^46") << 0x1p46 + 0.125 << 0x1p46 + 0.125;
+        QTest::newRow("half at 1e15") << 1e15 + 0.125 << 1e15 + 0.125;
+        QTest::newRow("half at -1e15") << -1e15 - 0.375 << -1e15 - 0.375;
+        QTest::newRow("whole past 2^52") << 0x1p52 + 1 << 0x1p52 + 1;
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << std::numeric_limits<double>::max();
+        QTest::newRow("lowest double") << std::numeric_limits<double>::lowest()
+                                       << std::numeric_limits<double>::lowest();
+        QTest::newRow("smallest double") << std::numeric_limits<double>::denorm_min() << 0.0;
     }
 
     void rounding()
     {
         QFETCH(double, x);
         QFETCH(double, expected);
-        QCOMPARE(roundDoubleTo2Digits(x), expected);
+        // Exactly: QCOMPARE on doubles forgives a relative difference of 1e-12.
+        const double rounded = roundDoubleTo2Digits(x);
+        QVERIFY2(rounded == expected && std::signbit(rounded) == std::signbit(expected),
+            qPrintable(hw::numberText(rounded) + " instead of " + hw::numberText(expected)));
     }
 
     void roundingKeepsNotANumber()
@@ -181,7 +195,13 @@ private slots:
         QTest::newRow("sum of tenths") << 0.1 + 0.2 << "0.30000000000000004";
         QTest::newRow("rounded score") << 28.13 << "28.13";
         QTest::newRow("third") << 100.0 / 3 << "33.333333333333336";
+        QTest::newRow("hundred thousand") << 100000.0 << "100000.0";
+        QTest::newRow("negative million") << -1e6 << "-1000000.0";
+        QTest::newRow("largest written in digits") << 1e20 << "100000000000000000000.0";
+        QTest::newRow("negative zero") << -0.0 << "-0.0";
+        QTest::newRow("small") << 1.5e-7 << "1.5e-07";
         QTest::newRow("large") << 1e21 << "1e+21";
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1.7976931348623157e+308";
         QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "NaN";
     }
 

@@ -45,6 +45,12 @@ ValidationError locateLoaderError(const CatalogueFileError &error)
         return inDocument(error.file, m.captured(1).toLongLong() - 1, m.captured(2));
     if (const auto m = rootKey.match(error.message); m.hasMatch())
         return { error.file, QStringLiteral("$.") + m.captured(1), error.message.mid(m.capturedLength()) };
+    // The JSON reader names the value it could not take: "invalid JSON at byte N in PATH: ...".
+    static const QRegularExpression json(
+        QStringLiteral(R"re(^(invalid JSON at byte \d+) in (\$(?:\.\w+|\[\d+\]|\["(?:[^"\\]|\\.)*"\])*): )re"));
+    if (const auto m = json.match(error.message); m.hasMatch())
+        return { error.file, m.captured(2),
+            m.captured(1) + QStringLiteral(": ") + error.message.mid(m.capturedLength()) };
     // A folder has no JSON inside it; a file that cannot be read fails as a whole.
     const bool isFile = error.file.endsWith(QStringLiteral(".json"));
     return { error.file, isFile ? QStringLiteral("$") : QString(), error.message };
