@@ -15,7 +15,7 @@ QString resetOutboxPath()
 }
 
 std::unique_ptr<FireAuthAdapter> makeAuthAdapter(
-    std::shared_ptr<Backend> backend, DeleteUserDocument deleteUserDocument)
+    const std::shared_ptr<Backend> &backend, DeleteUserDocument deleteUserDocument)
 {
     LocalFirestoreDB *store = backend ? backend->embeddedStore() : nullptr;
     if (!store)
@@ -25,7 +25,7 @@ std::unique_ptr<FireAuthAdapter> makeAuthAdapter(
     // The accounts use the store's connection; holding the back end keeps it open as long
     // as they may.
     options.deleteUserDocument = [backend, deleteUserDocument = std::move(deleteUserDocument)](
-                                     QString uid) { return deleteUserDocument(uid); };
+                                     QString uid) { return deleteUserDocument(std::move(uid)); };
     return std::make_unique<LocalFireAuth>(store->connection(), std::move(options));
 }
 

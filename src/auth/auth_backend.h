@@ -17,7 +17,7 @@ using DeleteUserDocument = std::function<QCoro::Task<QString>(QString uid)>;
 // wiring point chose: the embedded accounts in the embedded store's file, or the cloud's.
 // Throws NotInitialisedError for a back end whose accounts are not part of this build.
 std::unique_ptr<FireAuthAdapter> makeAuthAdapter(
-    std::shared_ptr<Backend> backend, DeleteUserDocument deleteUserDocument);
+    const std::shared_ptr<Backend> &backend, DeleteUserDocument deleteUserDocument);
 
 // Where the embedded back end leaves password-reset messages.
 QString resetOutboxPath();

@@ -211,12 +211,12 @@ QDateTime localInstant(const QDate &date, const QTime &time)
     // offset a zone can have.
     constexpr qint64 day = qint64(24) * 3600 * 1000;
     const qint64 before = offsetAt(reading > std::numeric_limits<qint64>::min() + day ? reading - day : reading);
-    const QDateTime first = QDateTime::fromMSecsSinceEpoch(reading - before, Qt::LocalTime);
+    QDateTime first = QDateTime::fromMSecsSinceEpoch(reading - before, Qt::LocalTime);
     const qint64 after = qint64(first.offsetFromUtc()) * 1000;
     if (after == before)
         return first;
     // The clock changed between the day before and the reading.
-    const QDateTime second = QDateTime::fromMSecsSinceEpoch(reading - after, Qt::LocalTime);
+    QDateTime second = QDateTime::fromMSecsSinceEpoch(reading - after, Qt::LocalTime);
     if (qint64(second.offsetFromUtc()) * 1000 == after)
         return second;
     return first; // skipped by the clock

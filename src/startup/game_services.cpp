@@ -22,7 +22,7 @@
 
 namespace hw {
 
-void registerGameServices(std::shared_ptr<Backend> backend)
+void registerGameServices(const std::shared_ptr<Backend> &backend)
 {
     auto &registry = ServiceRegistry::instance();
     FirebaseDB &db = FirebaseDB::instance();
@@ -47,7 +47,7 @@ void registerGameServices(std::shared_ptr<Backend> backend)
     auto types = std::make_unique<PhishingTypeController>(db);
     auto auth = std::make_unique<AuthController>(
         AuthController::Collaborators { db, notices, overlay, navigation, *users, *language, *reasons, *types },
-        [backend, &db] { return makeAuthAdapter(backend, [&db](QString uid) { return db.deleteUser(uid); }); });
+        [backend, &db] { return makeAuthAdapter(backend, [&db](const QString &uid) { return db.deleteUser(uid); }); });
 
     registry.registerEager(std::move(auth));
     auto &userController = registry.registerEager(std::move(users));

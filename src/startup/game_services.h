@@ -16,7 +16,7 @@ class UserController;
 // registers the services and controllers in start-up's order, each made with what it
 // needs, and connects the facade's announcement of the player's document to the steps that
 // follow it. Start-up calls it; tests that play without the interface too.
-void registerGameServices(std::shared_ptr<Backend> backend);
+void registerGameServices(const std::shared_ptr<Backend> &backend);
 
 // What each delivery of the player's user document does, in this order: the theme, the
 // language (then the catalogue's), the toolbox, a rebuild of every screen. Each step lives

@@ -74,7 +74,7 @@ bool Startup::run(const RootAttacher &attachRoot)
                                                        : Backend::embedded();
 
         // 6, 7.
-        registerGameServices(std::move(backend));
+        registerGameServices(backend);
         if (auto notice = FirebaseDB::instance().takeStoreNotice())
             service<NoticeQueue>().show(notice->title, notice->message, 10);
 

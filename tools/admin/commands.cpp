@@ -73,7 +73,7 @@ QString groupHelp(const Command &group, const QString &path)
 QString fullNameOf(const Command &group, const QString &name, const QString &prefix = {})
 {
     for (const Command &c : group.commands) {
-        const QString full = prefix.isEmpty() ? c.name : prefix + u' ' + c.name;
+        QString full = prefix.isEmpty() ? c.name : prefix + u' ' + c.name;
         if (c.run && c.name == name && !prefix.isEmpty())
             return full;
         if (!c.run)

@@ -328,7 +328,7 @@ void CommunicationApi::reply(const Message &request, const QString &path)
 void CommunicationApi::act(const Message &message)
 {
     const int type = message.type().id;
-    const QString sender = message.sourceId();
+    const QString &sender = message.sourceId();
     if (type == MessageType::PING.id) {
         Message pong(m_id, sender, MessageType::PONG, std::nullopt, message.payload(), message.requestId());
         runDetached(sendMessage(std::move(pong)), QStringLiteral("pong"));

@@ -56,11 +56,11 @@ QString NodeValue::normalizeTag(const QString &tag)
     QStringList parts = tag.trimmed().split(QRegularExpression(QStringLiteral("[-_]")), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         QString &p = parts[i];
-        if (i == 0)
-            p = p.toLower();
-        else if (p.size() == 4)
+        // The first part is the language; after it a script has four letters, a region two
+        // letters or three digits.
+        if (i > 0 && p.size() == 4)
             p = p.left(1).toUpper() + p.mid(1).toLower();
-        else if (p.size() == 2 || (p.size() == 3 && p.front().isDigit()))
+        else if (i > 0 && (p.size() == 2 || (p.size() == 3 && p.front().isDigit())))
             p = p.toUpper();
         else
             p = p.toLower();

@@ -35,7 +35,7 @@ SerializedException::SerializedException(
     : m_name(std::move(exceptionName))
     , m_message(std::move(message))
     , m_stackTrace(std::move(stackTrace))
-    , m_cause(std::move(cause))
+    , m_cause(std::move(cause)) // NOLINT(bugprone-throw-keyword-missing): a stored cause, not one to throw
 {
     // A C++ program has no portable stack trace to take; an absent one travels as empty text.
     if (m_stackTrace.isNull())
