@@ -44,6 +44,7 @@ QByteArray emailJson(int i)
 void readEmailDocuments(benchmark::State &state)
 {
     std::vector<QByteArray> docs;
+    docs.reserve(10'000);
     for (int i = 0; i < 10'000; ++i)
         docs.push_back(emailJson(i));
     for (auto _ : state) {
@@ -61,6 +62,7 @@ BENCHMARK(readEmailDocuments)->Unit(benchmark::kMillisecond);
 void readEmailDocumentsFloor(benchmark::State &state)
 {
     std::vector<QByteArray> docs;
+    docs.reserve(10'000);
     for (int i = 0; i < 10'000; ++i)
         docs.push_back(emailJson(i));
     for (auto _ : state) {
@@ -118,9 +120,11 @@ BENCHMARK(writeDateTimes)->Unit(benchmark::kMillisecond);
 void scoreAnswers(benchmark::State &state)
 {
     std::vector<PhishingReason> reasons;
+    reasons.reserve(37);
     for (int i = 0; i < 37; ++i)
         reasons.push_back({ QStringLiteral("r%1").arg(i), {}, {}, {}, problemZoneNames().at(i % 8) });
     std::vector<PhishingType> types;
+    types.reserve(13);
     for (int i = 0; i < 13; ++i)
         types.push_back({ QStringLiteral("t%1").arg(i), {}, {}, {} });
 

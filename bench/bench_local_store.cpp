@@ -320,7 +320,7 @@ void updateToDelivery(benchmark::State &state)
     int deliveries = 0;
     Clock::time_point sent, arrived;
     Subscription me = db.currentUserStream(uidOf(7), [](UserModel u) { return u; },
-        { [&](UserModel) {
+        { [&](const UserModel &) {
              arrived = Clock::now();
              ++deliveries;
          },

@@ -163,7 +163,7 @@ QString QmlTestGame::signUp(
     auth.setPasswordField(password);
     auth.setPolicyAccepted(true);
     hw::testing::await(auth.createUser());
-    const QString uid = auth.firebaseUser() ? auth.firebaseUser()->uid : QString();
+    QString uid = auth.firebaseUser() ? auth.firebaseUser()->uid : QString();
     waitFor([&] { return service<UserController>().currentUser().has_value(); });
     settle();
     return uid;

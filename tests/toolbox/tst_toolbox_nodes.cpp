@@ -56,7 +56,7 @@ private slots:
     void ownerWithColonIsRejected()
     {
         try {
-            Node(QStringLiteral(":N"), QStringLiteral("evil:owner"));
+            Node(QStringLiteral(":N"), QStringLiteral("evil:owner")); // NOLINT(bugprone-unused-raii): made to throw
             QFAIL("accepted");
         } catch (const StorageException &error) {
             QCOMPARE(error.message(), QStringLiteral("owner may not contain \":\" character"));

@@ -318,8 +318,9 @@ private slots:
             [](ByteSink &s) { NodeValue(QStringLiteral("k"), QStringLiteral("v"), {}, {}, 1).toByteArrayStream(s); });
         const QByteArray criteria = written([](ByteSink &s) { SearchCriteria().toByteArrayStream(s); });
         auto withLong = [](qint64 id) { return written([&](ByteSink &s) { SH::writeLong(s, id); }); };
-        auto replaceTail
-            = [](QByteArray bytes, const QByteArray &tail) { return bytes.left(bytes.size() - tail.size()) + tail; };
+        auto replaceTail = [](const QByteArray &bytes, const QByteArray &tail) {
+            return bytes.left(bytes.size() - tail.size()) + tail;
+        };
 
         QTest::newRow("int tag") << hex("00 00 00 00 00 00 00 00 01 00 00 00") << "int"
                                  << "cannot cast to int (expected: 122134568793; got: 0)";
@@ -437,6 +438,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(
             MalformedUrlException, TolvexUrl(QStringLiteral(""), QStringLiteral("a"), QStringLiteral("p")));
         try {
+            // NOLINTNEXTLINE(bugprone-unused-raii): made to throw
             TolvexUrl(QStringLiteral("tolvex"), QStringLiteral(""), QStringLiteral("p"));
             QFAIL("empty plugin id accepted");
         } catch (const MalformedUrlException &error) {

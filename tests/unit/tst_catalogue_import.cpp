@@ -60,7 +60,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("says");
 
-        auto writeEn = [](DocList docs) {
+        auto writeEn = [](const DocList &docs) {
             return Break([docs](const CatalogueFolder &f) { f.writeKind("emails/en.json", "emails", docs); });
         };
         const DocMap ok = catalogueEmail("en-1", "en", "2026-01-01T00:00:00.000Z");

@@ -78,6 +78,7 @@ private slots:
     }
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the crashing child lets exceptions escape on purpose
 int main(int argc, char *argv[])
 {
     const QByteArray mode = qgetenv("HW_CRASH_MODE");

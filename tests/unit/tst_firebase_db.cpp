@@ -187,7 +187,7 @@ private slots:
         await(db().createUser("u1", sharing));
 
         int joins = 0;
-        db().setToolboxJoin([&](std::function<void()> onFailure) {
+        db().setToolboxJoin([&](const std::function<void()> &onFailure) {
             ++joins;
             onFailure(); // the toolbox is not there
         });

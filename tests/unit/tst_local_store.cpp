@@ -179,8 +179,8 @@ private slots:
         LocalFirestoreDB db(dir.filePath("store.sqlite"));
         db.put("users", "u1", userDoc("u1", 0, 0.0));
         QStringList order;
-        Subscription all = db.usersStream({ [&](std::vector<UserModel>) { order << "users"; }, {} });
-        Subscription me = db.currentUserStream("u1", nullptr, { [&](UserModel) { order << "me"; }, {} });
+        Subscription all = db.usersStream({ [&](const std::vector<UserModel> &) { order << "users"; }, {} });
+        Subscription me = db.currentUserStream("u1", nullptr, { [&](const UserModel &) { order << "me"; }, {} });
         QVERIFY(QTest::qWaitFor([&] { return order.size() == 2; }));
         order.clear();
         db.updateUser("u1", DocMap { { "score", 10.0 } });

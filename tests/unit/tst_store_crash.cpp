@@ -89,6 +89,8 @@ private slots:
     }
 };
 
+// A writer child that fails may end by an exception; the test judges by what the store holds.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
