@@ -307,6 +307,16 @@ private slots:
             << writeEnglish({ en1, email("de-1", "de") }) << "emails/en.json"
             << "$.documents[1].language"
             << "is not in the file's language \"en\"";
+        const QString difficultyRule = QStringLiteral("must be a whole number from 1 (easy) to 3 (hard) when given");
+        QTest::newRow("difficulty too high") << writeEnglish({ en1, with(en2, "difficulty", 4) }) << "emails/en.json"
+                                             << "$.documents[1].difficulty" << difficultyRule;
+        QTest::newRow("difficulty zero") << writeEnglish({ with(en1, "difficulty", 0), en2 }) << "emails/en.json"
+                                         << "$.documents[0].difficulty" << difficultyRule;
+        QTest::newRow("difficulty as a word")
+            << writeEnglish({ with(en1, "difficulty", "hard"), en2 }) << "emails/en.json"
+            << "$.documents[0].difficulty" << difficultyRule;
+        QTest::newRow("difficulty not whole") << writeEnglish({ with(en1, "difficulty", 2.5), en2 }) << "emails/en.json"
+                                              << "$.documents[0].difficulty" << difficultyRule;
         QTest::newRow("value of the wrong kind") << writeEnglish({ with(en1, "subject", 7), en2 }) << "emails/en.json"
                                                  << "$.documents[0].subject"
                                                  << "must be text";
@@ -468,7 +478,9 @@ private slots:
         writeValid(folder);
         // Listing a zone twice does not make it count twice.
         folder.writeKind("emails/fr.json", "emails",
-            { with(email("fr-1", "fr"), "problemZones", DocList { "Subject", "Subject" }) });
+            { with(with(email("fr-1", "fr"), "problemZones", DocList { "Subject", "Subject" }), "difficulty", 3) });
+        folder.writeKind("emails/en.json", "emails",
+            { with(email("en-1", "en"), "difficulty", 2), with(email("en-2", "en", false), "difficulty", 1) });
         const Outcome o = runTool({ "catalogue", "stats", folder.path() });
         QVERIFY2(o.status == 0, qPrintable(o.err));
         const QStringList lines = o.out.split(u'\n');
@@ -480,6 +492,18 @@ private slots:
         QCOMPARE(line("fr  French"), QStringLiteral("fr French 1 1 0 100.0 %"));
         QCOMPARE(line("de  German"), QStringLiteral("de German 0 0 0 -"));
         QCOMPARE(line("All languages"), QStringLiteral("All languages 3 2 1 66.7 %"));
+        // Difficulty: easy, medium, hard, not given.
+        const qsizetype difficulty = lines.indexOf(lines.filter(QRegularExpression("^Difficulty ")).value(0));
+        QVERIFY2(difficulty > 0, qPrintable(o.out));
+        const QStringList table = lines.mid(difficulty);
+        auto difficultyLine = [&](const QString &start) {
+            return table.filter(QRegularExpression("^" + QRegularExpression::escape(start))).value(0).simplified();
+        };
+        QCOMPARE(difficultyLine("Difficulty"), QStringLiteral("Difficulty 1 easy 2 medium 3 hard Not given"));
+        QCOMPARE(difficultyLine("en  English"), QStringLiteral("en English 1 1 0 0"));
+        QCOMPARE(difficultyLine("fr  French"), QStringLiteral("fr French 0 0 1 0"));
+        QCOMPARE(difficultyLine("de  German"), QStringLiteral("de German 0 0 0 0"));
+        QCOMPARE(difficultyLine("All languages"), QStringLiteral("All languages 1 1 1 0"));
         QCOMPARE(
             line("  type-banking-scams"), QStringLiteral("type-banking-scams 1 English e-mail, 2 in all (too few)"));
         QCOMPARE(

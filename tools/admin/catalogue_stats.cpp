@@ -1,5 +1,6 @@
 #include "catalogue_stats.h"
 
+#include "document_rules.h"
 #include "game/problem_zones.h"
 #include "i18n/localization.h"
 #include "models/document_reader.h"
@@ -27,7 +28,7 @@ LanguageCount &languageEntry(std::vector<LanguageCount> &languages, const QStrin
         = std::find_if(languages.begin(), languages.end(), [&](const LanguageCount &l) { return l.language == code; });
     if (it != languages.end())
         return *it;
-    languages.push_back({ code, 0, 0 });
+    languages.push_back({ code, 0, 0, {} });
     return languages.back();
 }
 
@@ -80,6 +81,15 @@ qsizetype usedCount(const std::vector<UseCount> &counts)
     return qsizetype(counts.size()) - qsizetype(unused(counts).size());
 }
 
+// 1 to 3, or 0 when the e-mail gives none (or one the rules refuse, which validate reports).
+qsizetype difficultyOf(const DocMap &email)
+{
+    const DocValue *value = email.find(u"difficulty");
+    if (!value || !value->isInt() || value->toInt() < minDifficulty || value->toInt() > maxDifficulty)
+        return 0;
+    return qsizetype(value->toInt());
+}
+
 } // namespace
 
 CatalogueStats catalogueStats(const Catalogue &catalogue)
@@ -87,7 +97,7 @@ CatalogueStats catalogueStats(const Catalogue &catalogue)
     CatalogueStats stats;
     stats.version = catalogue.version;
     for (const QString &code : Localization::languageCodes())
-        stats.languages.push_back({ code, 0, 0 });
+        stats.languages.push_back({ code, 0, 0, {} });
     for (const QString &zone : problemZoneNames())
         stats.zones.push_back({ zone, 0, 0 });
     for (const CatalogueDocument &d : catalogue.documents) {
@@ -115,6 +125,9 @@ CatalogueStats catalogueStats(const Catalogue &catalogue)
             ++entry.phishing;
             ++stats.total.phishing;
         }
+        const qsizetype level = difficultyOf(d.body);
+        ++entry.difficulty[size_t(level)];
+        ++stats.total.difficulty[size_t(level)];
         countUses(stats.types, email.phishingTypes, isEnglish);
         countUses(stats.reasons, email.reasons, isEnglish);
         countUses(stats.zones, email.problemZones, isEnglish);
@@ -142,6 +155,18 @@ QStringList statsReport(const CatalogueStats &stats)
     for (const LanguageCount &l : stats.languages)
         lines << languageRow(languageLabel(l.language), l);
     lines << languageRow(totalLabel, stats.total) << QString();
+
+    lines << row(QStringLiteral("Difficulty"), labelWidth,
+        { QStringLiteral("1 easy"), QStringLiteral("2 medium"), QStringLiteral("3 hard"),
+            QStringLiteral("Not given") });
+    auto difficultyRow = [&](const QString &label, const LanguageCount &l) {
+        return row(label, labelWidth,
+            { countText(l.difficulty[1]), countText(l.difficulty[2]), countText(l.difficulty[3]),
+                countText(l.difficulty[0]) });
+    };
+    for (const LanguageCount &l : stats.languages)
+        lines << difficultyRow(languageLabel(l.language), l);
+    lines << difficultyRow(totalLabel, stats.total) << QString();
 
     int idWidth = 0;
     for (const auto *list : { &stats.types, &stats.reasons, &stats.zones })

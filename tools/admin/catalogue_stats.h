@@ -2,6 +2,7 @@
 
 #include "data/catalogue_import.h"
 
+#include <array>
 #include <vector>
 
 namespace hw::admintool {
@@ -10,6 +11,8 @@ struct LanguageCount {
     QString language;
     qsizetype emails = 0;
     qsizetype phishing = 0;
+    // E-mails by difficulty: [0] those that do not give one, then 1 (easy) to 3 (hard).
+    std::array<qsizetype, 4> difficulty {};
     [[nodiscard]] qsizetype legitimate() const { return emails - phishing; }
 };
 

@@ -4,6 +4,7 @@
 #include "i18n/localization.h"
 #include "models/doc_json.h"
 #include "models/document_reader.h"
+#include "report_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,6 +163,12 @@ private:
             fail(at, u"lastUpdated", -1,
                 QStringLiteral("must be an ISO-8601 date-time text, such as 2026-01-31T09:00:00.000Z"));
         }
+        const DocValue *difficulty = doc.find(u"difficulty");
+        if (difficulty && !difficulty->isNull()
+            && !(difficulty->isInt() && difficulty->toInt() >= minDifficulty && difficulty->toInt() <= maxDifficulty))
+            fail(at, u"difficulty", -1,
+                QStringLiteral("must be a whole number from %1 (easy) to %2 (hard) when given")
+                    .arg(countText(minDifficulty), countText(maxDifficulty)));
         const DocValue *language = doc.find(u"language");
         if (language && language->isText() && !Localization::languageCodes().contains(language->toText()))
             fail(at, u"language", -1,
