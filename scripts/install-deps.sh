@@ -16,6 +16,7 @@ packages=(
   clang-14 clang-format-14 clang-tidy-14
   fonts-dejavu-core fonts-manrope fonts-ipafont-gothic fonts-material-design-icons-iconfont
   libgl1-mesa-dri xvfb xauth
+  libgmime-3.0-dev chromium
 )
 
 missing=()

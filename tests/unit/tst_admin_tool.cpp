@@ -1,5 +1,6 @@
 // hookwarden-admin as the people who run the game use it: validate, stats, import and
 // reset-password, in-process and through the built executable.
+#include "admin_tool_run.h"
 #include "auth/auth_error.h"
 #include "auth/local_fire_auth.h"
 #include "catalogue_fixture.h"
@@ -25,27 +26,7 @@ const QString bundled = QStringLiteral(HOOKWARDEN_SOURCE_DIR "/content/catalogue
 const QString oldPassword = QStringLiteral("Correct-Horse-7");
 const QString newPassword = QStringLiteral("Another-Pass-9");
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// The tool in-process, wired as its executable wires it.
-Outcome runTool(const QStringList &arguments, const QByteArray &input = {}, bool errIsTerminal = false)
-{
-    Outcome o;
-    QTextStream out(&o.out);
-    QTextStream err(&o.err);
-    QBuffer in;
-    in.setData(input);
-    in.open(QIODevice::ReadOnly);
-    const admintool::ToolIo io { out, err, in, false, errIsTerminal };
-    o.status = admintool::runTool(QStringList { QStringLiteral("hookwarden-admin") } + arguments, io);
-    out.flush();
-    err.flush();
-    return o;
-}
+using Outcome = ToolOutcome;
 
 // The built executable, in a home of its own so it never reaches this machine's game.
 Outcome runExecutable(const QStringList &arguments, const QByteArray &input = {})
@@ -138,12 +119,6 @@ QString snapshot(const QString &storePath)
     return db.connection().scalar("SELECT group_concat(collection || '/' || key || '#' || version || body, char(10)) "
                                   "FROM (SELECT * FROM documents ORDER BY id)")
         + db.connection().scalar("SELECT group_concat(key || '=' || value) FROM meta");
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A store with one account, and a reset code for it in the outbox.

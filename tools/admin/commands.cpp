@@ -32,6 +32,10 @@ const Command &tool()
                     { QStringLiteral("stats"), QStringLiteral("PATH"),
                         QStringLiteral("Count e-mails per language and what they cover"), runStats },
                 } },
+            { QStringLiteral("report"), QStringLiteral("--out DIR"),
+                QStringLiteral("Write the players' results as CSV files and a page of charts"), runReport },
+            { QStringLiteral("import-eml"), QStringLiteral("FILE.eml --out DIR"),
+                QStringLiteral("Turn a real message into an e-mail of a catalogue"), runImportEml },
             { QStringLiteral("reset-password"), QStringLiteral("EMAIL CODE"),
                 QStringLiteral("Set a player's new password with the code of a reset request"), runResetPassword },
         } };
@@ -57,8 +61,8 @@ QString groupHelp(const Command &group, const QString &path)
     QStringList lines { QStringLiteral("Usage: %1 COMMAND [options] ARGUMENTS").arg(called) };
     if (path.isEmpty())
         lines << QStringLiteral("Looks after the game Hookwarden for the people who run it: its catalogue (e-mails")
-              << QStringLiteral("and a knowledge base of phishing types and reasons) and the accounts of its")
-              << QStringLiteral("embedded store.");
+              << QStringLiteral("and a knowledge base of phishing types and reasons), the players' results, e-mails")
+              << QStringLiteral("of an organisation's own and the accounts of its embedded store.");
     else
         lines << group.summary + u'.';
     lines << QString() << QStringLiteral("Commands:");

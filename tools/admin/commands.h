@@ -14,5 +14,7 @@ int runValidate(const QStringList &arguments, const ToolIo &io);
 int runImport(const QStringList &arguments, const ToolIo &io);
 int runStats(const QStringList &arguments, const ToolIo &io);
 int runResetPassword(const QStringList &arguments, const ToolIo &io);
+int runReport(const QStringList &arguments, const ToolIo &io);
+int runImportEml(const QStringList &arguments, const ToolIo &io);
 
 } // namespace hw::admintool
