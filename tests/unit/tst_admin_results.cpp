@@ -380,8 +380,8 @@ private slots:
         QVERIFY(!page.contains("<script", Qt::CaseInsensitive));
         // Nothing that loads: no tag with a source or a link, no url(), and a policy that forbids
         // them. (Escaped text may say "src=": it is text, not a tag.)
-        static const QRegularExpression loads(
-            R"((<[^>]*\b(src|href|xlink:href|action|srcset)\s*=|url\s*\(|@import))", QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression loads(R"((<[^>]*\b(src|href|xlink:href|action|srcset)\s*=|url\s*\(|@import))",
+            QRegularExpression::CaseInsensitiveOption);
         QVERIFY2(!loads.match(page).hasMatch(), qPrintable(loads.match(page).captured(0)));
         QVERIFY(page.contains("content=\"default-src 'none'; style-src 'unsafe-inline'\""));
         // Outside text is escaped; names from the knowledge base are shown.
