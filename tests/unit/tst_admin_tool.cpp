@@ -222,7 +222,9 @@ private slots:
     {
         const Outcome o = runExecutable({ "catalogue", "validate", bundled });
         QVERIFY2(o.status == 0, qPrintable(o.err));
-        QVERIFY2(o.out.contains(": valid catalogue version 1: 186 e-mails in 10 languages"), qPrintable(o.out));
+        // The catalogue grows with every batch of e-mails; the count itself is the stats test's concern.
+        static const QRegularExpression summary(R"(: valid catalogue version 1: \d+ e-mails in 10 languages)");
+        QVERIFY2(summary.match(o.out).hasMatch(), qPrintable(o.out));
 
         CatalogueFolder fixture;
         writeValid(fixture);
