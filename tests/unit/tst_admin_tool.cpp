@@ -11,6 +11,7 @@
 #include "tool_io.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -62,6 +63,20 @@ DocList bundledDocuments(const QString &file)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return docjson::parse(f.readAll()).toMap().find(u"documents")->toList();
+}
+
+// The e-mails of every language of the bundled catalogue, so the expected count follows the
+// catalogue as it grows.
+qsizetype bundledEmailCount()
+{
+    qsizetype count = 0;
+    const QDir emails(bundled + "/emails");
+    for (const QString &name : emails.entryList({ QStringLiteral("*.json") }, QDir::Files)) {
+        QFile f(emails.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            count += docjson::parse(f.readAll()).toMap().find(u"documents")->toList().size();
+    }
+    return count;
 }
 
 // The first document of a bundled knowledge-base file, changed by change.
@@ -222,9 +237,11 @@ private slots:
     {
         const Outcome o = runExecutable({ "catalogue", "validate", bundled });
         QVERIFY2(o.status == 0, qPrintable(o.err));
-        // The catalogue grows with every batch of e-mails; the count itself is the stats test's concern.
-        static const QRegularExpression summary(R"(: valid catalogue version 1: \d+ e-mails in 10 languages)");
-        QVERIFY2(summary.match(o.out).hasMatch(), qPrintable(o.out));
+        QVERIFY(bundledEmailCount() > 0);
+        QVERIFY2(
+            o.out.contains(
+                QStringLiteral(": valid catalogue version 1: %1 e-mails in 10 languages").arg(bundledEmailCount())),
+            qPrintable(o.out));
 
         CatalogueFolder fixture;
         writeValid(fixture);
