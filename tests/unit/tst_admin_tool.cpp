@@ -10,6 +10,7 @@
 #include "tool_io.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -81,6 +82,19 @@ DocList bundledDocuments(const QString &file)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return docjson::parse(f.readAll()).toMap().find(u"documents")->toList();
+}
+
+// The e-mails of every bundled language file, so that checks follow the catalogue as it grows.
+qsizetype bundledEmailCount()
+{
+    qsizetype count = 0;
+    const QDir dir(bundled + "/emails");
+    for (const QString &name : dir.entryList({ "*.json" }, QDir::Files)) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            count += qsizetype(docjson::parse(f.readAll()).toMap().find(u"documents")->toList().size());
+    }
+    return count;
 }
 
 // The first document of a bundled knowledge-base file, changed by change.
@@ -247,7 +261,9 @@ private slots:
     {
         const Outcome o = runExecutable({ "catalogue", "validate", bundled });
         QVERIFY2(o.status == 0, qPrintable(o.err));
-        QVERIFY2(o.out.contains(": valid catalogue version 1: 186 e-mails in 10 languages"), qPrintable(o.out));
+        const QString counted
+            = QStringLiteral(": valid catalogue version 1: %1 e-mails in 10 languages").arg(bundledEmailCount());
+        QVERIFY2(o.out.contains(counted), qPrintable(o.out));
 
         CatalogueFolder fixture;
         writeValid(fixture);
