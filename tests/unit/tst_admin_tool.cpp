@@ -6,6 +6,7 @@
 #include "catalogue_fixture.h"
 #include "commands.h"
 #include "core/local_store.h"
+#include "data/catalogue_import.h"
 #include "data/local_firestore_db.h"
 #include "store_test_support.h"
 #include "tool_io.h"
@@ -238,9 +239,9 @@ private slots:
         const Outcome o = runExecutable({ "catalogue", "validate", bundled });
         QVERIFY2(o.status == 0, qPrintable(o.err));
         QVERIFY(bundledEmailCount() > 0);
-        QVERIFY2(
-            o.out.contains(
-                QStringLiteral(": valid catalogue version 1: %1 e-mails in 10 languages").arg(bundledEmailCount())),
+        QVERIFY2(o.out.contains(QStringLiteral(": valid catalogue version %1: %2 e-mails in 10 languages")
+                                    .arg(readCatalogueVersion(bundled).value_or(-1))
+                                    .arg(bundledEmailCount())),
             qPrintable(o.out));
 
         CatalogueFolder fixture;
