@@ -39,11 +39,11 @@ else()
 endif()
 
 # The licences of the fonts built into the program travel with it.
-install(FILES ${hookwarden_packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${hookwarden_packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/hookwarden)
 foreach(font_package fonts-manrope fonts-material-design-icons-iconfont)
     set(font_copyright /usr/share/doc/${font_package}/copyright)
     if(EXISTS ${font_copyright})
-        install(FILES ${font_copyright} DESTINATION ${CMAKE_INSTALL_DOCDIR}/fonts
+        install(FILES ${font_copyright} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/hookwarden/fonts
             RENAME ${font_package}.copyright)
     endif()
 endforeach()

@@ -15,6 +15,7 @@ dpkg-query -W -f='${Status}' debootstrap 2>/dev/null | grep -q "install ok insta
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
 
 root=$(mktemp -d /var/tmp/hookwarden-root.XXXXXX)
+chmod 755 "$root" # it becomes "/" for an ordinary user
 cleanup() {
   for m in dev/pts dev proc sys; do umount -l "$root/$m" 2>/dev/null || true; done
   rm -rf --one-file-system "$root"
