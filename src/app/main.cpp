@@ -18,6 +18,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Quellmark"));
     QGuiApplication::setApplicationName(QStringLiteral("Hookwarden"));
+    // Lets the desktop match the window to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quellmark.hookwarden"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Hookwarden, a phishing-awareness training game."));
