@@ -4,6 +4,7 @@
 #include "catalogue_fixture.h"
 #include "core/number_text.h"
 #include "csv_table.h"
+#include "data/catalogue_import.h"
 #include "data/local_firestore_db.h"
 #include "game/levels.h"
 #include "host_rewriter.h"
@@ -476,7 +477,9 @@ private slots:
         // that imports it lists the new e-mails for the game.
         const ToolOutcome valid = runTool({ "catalogue", "validate", catalogue.path });
         QVERIFY2(valid.status == 0, qPrintable(valid.out + valid.err));
-        QVERIFY2(valid.out.contains("valid catalogue version 4"), qPrintable(valid.out));
+        const qint64 bundledVersion = readCatalogueVersion(bundled).value_or(-1);
+        QVERIFY2(valid.out.contains(QStringLiteral("valid catalogue version %1").arg(bundledVersion + 3)),
+            qPrintable(valid.out));
         QTemporaryDir storeDir;
         const QString store = storeDir.filePath("store.sqlite");
         const ToolOutcome imported = runTool({ "catalogue", "import", catalogue.path, "--store", store });

@@ -49,7 +49,9 @@ QStringList hostsOf(const DocMap &body)
 bool isReservedHost(const QString &host)
 {
     static const QRegularExpression reserved(
-        QStringLiteral(R"((^|\.)(example|test|invalid|localhost)$|(^|\.)example\.(com|net|org)$)"));
+        QStringLiteral(R"((^|\.)(example|test|invalid|localhost)$|(^|\.)example\.(com|net|org)$)"
+                       // the addresses set aside for documentation
+                       R"(|^(192\.0\.2|198\.51\.100|203\.0\.113)\.\d+$)"));
     return reserved.match(host).hasMatch();
 }
 
