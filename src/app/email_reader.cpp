@@ -86,6 +86,11 @@ QString EmailReader::bodyHtml(const QString &html, const QVariant &email, const 
     return EmailHtml::prepare(PlayerProfile::apply(html, emailOf(email), userOf(user), PlayerProfile::Target::Html));
 }
 
+bool EmailReader::bodyTooLarge(const QString &body)
+{
+    return EmailHtml::isTooLarge(body);
+}
+
 QVariant EmailReader::playerIdentity(const QVariant &user)
 {
     const auto identity = PlayerProfile::identityOf(userOf(user));

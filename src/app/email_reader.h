@@ -24,6 +24,8 @@ public:
     // The e-mail's HTML addressed to the player and prepared for the renderer: nothing in it
     // can fetch anything.
     Q_INVOKABLE static QString bodyHtml(const QString &html, const QVariant &email, const QVariant &user);
+    // A body (HTML or plain) larger than the game lays out; the reader shows a notice instead.
+    Q_INVOKABLE static bool bodyTooLarge(const QString &body);
     // {name, email} of the identity the e-mail is shown to, or undefined when it is shown as
     // stored.
     Q_INVOKABLE static QVariant playerIdentity(const QVariant &user);

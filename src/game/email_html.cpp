@@ -1,10 +1,19 @@
 #include "email_html.h"
 
+#include "html_nesting.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringView>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace hw {
@@ -150,18 +159,89 @@ QString rebuilt(const Tag &tag)
     return out;
 }
 
-QString image(const Tag &tag)
-{
-    const QString src = tag.attribute(u"src"_s).trimmed();
-    if (!EmailHtml::isEmbeddedImage(src))
-        return EmailHtml::placeholder(tag.attribute(u"alt"_s));
-    QString out = u"<img src="_s + quoted(src);
-    for (const QString &key : { u"alt"_s, u"width"_s, u"height"_s, u"align"_s }) {
-        const QString value = tag.attribute(key);
-        if (!value.isEmpty())
-            out += u' ' + key + u'=' + quoted(value);
+// One preparation of a body with its tables nested at most so deep, and the text and
+// elements it wrote at each depth of tables.
+struct Pass {
+    QString out;
+    std::array<qint64, EmailHtml::maxTableNesting + 1> weight {};
+
+    // The layout weight had the tables nested at most limit deep: deeper content joins the
+    // table around it.
+    [[nodiscard]] qint64 layoutWeight(int limit) const
+    {
+        qint64 total = 0;
+        for (int depth = 0; depth < int(weight.size()); ++depth)
+            total += weight[size_t(depth)] << std::min(depth, limit);
+        return total;
     }
-    return out + u" />"_s;
+};
+
+class Pictures;
+Pass preparePass(QStringView s, int tableLimit, Pictures &pictures);
+
+// The embedded pictures of one body, each decoded once however often it is shown.
+class Pictures {
+public:
+    QString image(const Tag &tag)
+    {
+        const QString src = tag.attribute(u"src"_s).trimmed();
+        auto known = written_.constFind(src);
+        if (known == written_.cend())
+            known = written_.insert(src, EmailHtml::embeddedPicture(src, pixelsLeft_));
+        if (!*known)
+            return EmailHtml::placeholder(tag.attribute(u"alt"_s));
+        QString out = u"<img src="_s + quoted(**known);
+        for (const QString &key : { u"alt"_s, u"width"_s, u"height"_s, u"align"_s }) {
+            const QString value = tag.attribute(key);
+            if (!value.isEmpty())
+                out += u' ' + key + u'=' + quoted(value);
+        }
+        return out + u" />"_s;
+    }
+
+private:
+    qint64 pixelsLeft_ = EmailHtml::maxPicturePixels;
+    QHash<QString, std::optional<QString>> written_;
+};
+
+std::optional<QByteArray> dataBytes(const QString &src)
+{
+    if (!src.startsWith(u"data:"_s, Qt::CaseInsensitive))
+        return std::nullopt;
+    const qsizetype comma = src.indexOf(u',');
+    if (comma < 0)
+        return std::nullopt;
+    const QStringView header = QStringView(src).sliced(5, comma - 5);
+    const QStringView payload = QStringView(src).sliced(comma + 1);
+    if (!header.endsWith(u";base64"_s, Qt::CaseInsensitive))
+        return QByteArray::fromPercentEncoding(payload.toUtf8());
+    QByteArray ascii;
+    ascii.reserve(payload.size());
+    for (const QChar c : payload) {
+        if (c.isSpace())
+            continue;
+        if (c.unicode() > 0x7f)
+            return std::nullopt;
+        ascii += char(c.unicode());
+    }
+    auto decoded = QByteArray::fromBase64Encoding(ascii, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return std::move(decoded.decoded);
+}
+
+// The raster format the bytes begin with, or none.
+const char *rasterFormat(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (bytes.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.sliced(8, 4) == "WEBP")
+        return "webp";
+    return nullptr;
 }
 
 } // namespace
@@ -178,11 +258,42 @@ QString EmailHtml::placeholder(const QString &alt)
     return u"<span style=\"background-color:#ECEFF1;color:#37474F;\">&nbsp;"_s + text + u"&nbsp;</span>"_s;
 }
 
-bool EmailHtml::isEmbeddedImage(const QString &src)
+std::optional<QString> EmailHtml::embeddedPicture(const QString &src, qint64 &pixelsLeft)
 {
-    static const QRegularExpression embedded(
-        u"^data:image/(png|jpeg|jpg|gif|bmp|webp)[;,]"_s, QRegularExpression::CaseInsensitiveOption);
-    return embedded.match(src).hasMatch();
+    std::optional<QByteArray> bytes = dataBytes(src);
+    const char *format = bytes ? rasterFormat(*bytes) : nullptr;
+    if (!format)
+        return std::nullopt;
+    QBuffer in(&*bytes);
+    in.open(QIODevice::ReadOnly);
+    QImageReader reader(&in, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > pixelsLeft)
+        return std::nullopt;
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return std::nullopt;
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    QImageWriter writer(&out, "png");
+    writer.setQuality(70); // quick to write: the bytes live only as long as the page
+    if (!writer.write(picture))
+        return std::nullopt;
+    pixelsLeft -= qint64(size.width()) * size.height();
+    return u"data:image/png;base64,"_s + QString::fromLatin1(png.toBase64());
+}
+
+bool EmailHtml::isTooLarge(const QString &html)
+{
+    // UTF-8 takes at least one byte per UTF-16 unit and at most three.
+    if (html.size() > maxBodyBytes)
+        return true;
+    if (html.size() * 3 <= maxBodyBytes)
+        return false;
+    return html.toUtf8().size() > maxBodyBytes;
 }
 
 bool EmailHtml::styleCanLoad(const QString &css)
@@ -194,14 +305,31 @@ bool EmailHtml::styleCanLoad(const QString &css)
 
 QString EmailHtml::prepare(const QString &input)
 {
+    if (isTooLarge(input))
+        return {};
     // Full-height blocks collapse the renderer's column of blocks.
     QString html = input;
     html.remove(u"height: 100%"_s).remove(u"height:100%"_s);
 
-    const QStringView s(html);
+    Pictures pictures;
+    Pass pass = preparePass(html, maxTableNesting, pictures);
+    int tableLimit = maxTableNesting;
+    while (tableLimit > 0 && pass.layoutWeight(tableLimit) > maxLayoutWeight)
+        --tableLimit;
+    if (tableLimit < maxTableNesting)
+        pass = preparePass(html, tableLimit, pictures);
+    return pass.out;
+}
+
+namespace {
+
+Pass preparePass(QStringView s, int tableLimit, Pictures &pictures)
+{
     const qsizetype n = s.size();
-    QString out;
+    Pass pass;
+    QString &out = pass.out;
     out.reserve(n);
+    HtmlNesting nesting(out, s, tableLimit);
     QString skipped;
     int skipDepth = 0;
     qsizetype i = 0;
@@ -213,6 +341,7 @@ QString EmailHtml::prepare(const QString &input)
                     out += u"&gt;"_s;
                 else
                     out += c;
+                ++pass.weight[size_t(nesting.tableDepth())];
             }
             ++i;
             continue;
@@ -257,7 +386,7 @@ QString EmailHtml::prepare(const QString &input)
                 i = gt < 0 ? n : gt + 1;
             }
             const QString css = content.toString();
-            if (tag.name == u"style"_s && !styleCanLoad(css) && !css.contains(u'<'))
+            if (tag.name == u"style"_s && !EmailHtml::styleCanLoad(css) && !css.contains(u'<'))
                 out += u"<style>"_s + css + u"</style>"_s;
             continue;
         }
@@ -270,13 +399,24 @@ QString EmailHtml::prepare(const QString &input)
         }
         if (tag.name == u"img"_s) {
             if (!tag.end)
-                out += image(tag);
+                out += pictures.image(tag);
             continue;
         }
-        if (keptElements.contains(tag.name))
+        if (!keptElements.contains(tag.name))
+            continue;
+        if (voidElements.contains(tag.name))
+            out += tag.end ? QString() : rebuilt(tag);
+        else if (tag.end)
+            nesting.end(tag.name);
+        else if (nesting.start(tag.name)) {
             out += rebuilt(tag);
+            pass.weight[size_t(nesting.tableDepth())] += EmailHtml::elementWeight;
+        }
     }
-    return out;
+    nesting.finish();
+    return pass;
 }
+
+} // namespace
 
 } // namespace hw

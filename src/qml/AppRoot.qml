@@ -85,7 +85,7 @@ Item {
         modal: true
         title: ""
         property string body
-        Label {
+        PlainLabel {
             width: parent.width
             text: reminderDialog.body
             visible: text.length > 0

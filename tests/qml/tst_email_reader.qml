@@ -190,4 +190,29 @@ TestCase {
         compare(findChild(view, "sendingTime").text, "<unknown sending time>")
         compare(findChild(view, "attachmentCount").text, "This email does not have any attachments")
     }
+
+    // A body larger than the game lays out (32 KiB) is not laid out: a notice stands in.
+    function test_bodiesTooLargeAreANotice_data() {
+        const large = "<p>" + "a".repeat(32 * 1024) + "</p>"
+        return [
+            { tag: "HTML", fields: { html: large } },
+            { tag: "plain", fields: { html: null, text: "a".repeat(32 * 1024 + 1) } },
+            { tag: "HTML in UTF-8", fields: { html: "\u20ac".repeat(11 * 1024) } }
+        ]
+    }
+
+    function test_bodiesTooLargeAreANotice(data) {
+        const view = show(data.fields)
+        const notice = findChild(view, "emailTooLarge")
+        verify(notice && notice.visible)
+        compare(notice.text, "This e-mail is too large to be shown.")
+        verify(!findChild(view, "emailHtml"))
+        verify(!findChild(view, "emailText"))
+    }
+
+    function test_aBodyAtTheLimitIsShown() {
+        const view = show({ html: "<p>" + "a".repeat(32 * 1024 - 7) + "</p>" })
+        compare(findChild(view, "emailHtml").text.length, 32 * 1024)
+        verify(!findChild(view, "emailTooLarge"))
+    }
 }

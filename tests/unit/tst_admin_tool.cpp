@@ -8,6 +8,7 @@
 #include "core/local_store.h"
 #include "data/catalogue_import.h"
 #include "data/local_firestore_db.h"
+#include "game/email_html.h"
 #include "store_test_support.h"
 #include "tool_io.h"
 
@@ -289,6 +290,16 @@ private slots:
         QTest::newRow("missing isVerified") << writeEnglish({ without(en1, "isVerified"), en2 }) << "emails/en.json"
                                             << "$.documents[0].isVerified"
                                             << "is missing";
+        const QString tooLarge = QString(EmailHtml::maxBodyBytes + 1, u'a');
+        QTest::newRow("HTML body too large")
+            << writeEnglish({ en1, with(en2, "html", "<p>" + tooLarge + "</p>") }) << "emails/en.json"
+            << "$.documents[1].html"
+            << QStringLiteral("is %1 bytes long; the game shows bodies of up to %2 bytes")
+                   .arg(EmailHtml::maxBodyBytes + 8)
+                   .arg(EmailHtml::maxBodyBytes);
+        QTest::newRow("plain body too large") << writeEnglish({ with(en1, "text", tooLarge), en2 }) << "emails/en.json"
+                                              << "$.documents[0].text"
+                                              << "the game shows bodies of up to";
         QTest::newRow("lastUpdated not a date")
             << writeEnglish({ with(en1, "lastUpdated", "last week"), en2 }) << "emails/en.json"
             << "$.documents[0].lastUpdated"
@@ -582,6 +593,10 @@ private slots:
             << writeEnglishWithText(email("en-1", "en"), email("en-2", "en"), R"(, "emailId": "kept-1")") << QString()
             << "store"
             << "$.documents[1].emailId: invalid JSON at byte";
+        QTest::newRow("e-mail body too large")
+            << writeEnglish({ with(email("en-1", "en"), "html", QString(EmailHtml::maxBodyBytes + 1, u'x')) })
+            << QString() << "store"
+            << "$.documents[0].html: is " + QString::number(EmailHtml::maxBodyBytes + 1) + " bytes long";
         QTest::newRow("one file, not a catalogue") << none << "emails/en.json"
                                                    << "store"
                                                    << "not a catalogue folder";

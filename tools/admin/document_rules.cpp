@@ -1,5 +1,6 @@
 #include "document_rules.h"
 
+#include "game/email_html.h"
 #include "game/problem_zones.h"
 #include "i18n/localization.h"
 #include "models/doc_json.h"
@@ -175,6 +176,15 @@ private:
                 QStringLiteral("%1 is not one of the game's languages (%2)")
                     .arg(quoted(language->toText()), Localization::languageCodes().join(QStringLiteral(", "))));
 
+        // The game shows a notice instead of a larger body, so an e-mail with one is of no use.
+        for (const QStringView key : { u"html", u"text" }) {
+            const DocValue *body = doc.find(key);
+            if (body && body->isText() && EmailHtml::isTooLarge(body->toText()))
+                fail(at, key, -1,
+                    QStringLiteral("is %1 bytes long; the game shows bodies of up to %2 bytes")
+                        .arg(body->toText().toUtf8().size())
+                        .arg(EmailHtml::maxBodyBytes));
+        }
         eachText(at, doc, u"problemZones", [](const QString &zone) { return zoneProblem(zone); });
         if (!checkReferences_)
             return;

@@ -383,6 +383,10 @@
         <source>This email does not have any attachments</source>
         <translation>Diese E-Mail hat keine Anhänge</translation>
     </message>
+    <message id="email_view.body_too_large">
+        <source>This e-mail is too large to be shown.</source>
+        <translation>Diese E-Mail ist zu groß, um angezeigt zu werden.</translation>
+    </message>
     <message id="email_view.no_date">
         <source>&lt;unknown sending time&gt;</source>
         <translation>&lt;unbekannte Sendezeit&gt;</translation>

@@ -383,6 +383,10 @@
         <source>This email does not have any attachments</source>
         <translation>This email does not have any attachments</translation>
     </message>
+    <message id="email_view.body_too_large">
+        <source>This e-mail is too large to be shown.</source>
+        <translation>This e-mail is too large to be shown.</translation>
+    </message>
     <message id="email_view.no_date">
         <source>&lt;unknown sending time&gt;</source>
         <translation>&lt;unknown sending time&gt;</translation>

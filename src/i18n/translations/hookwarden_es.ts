@@ -383,6 +383,10 @@
         <source>This email does not have any attachments</source>
         <translation>Este correo no tiene archivos adjuntos</translation>
     </message>
+    <message id="email_view.body_too_large">
+        <source>This e-mail is too large to be shown.</source>
+        <translation>Este correo electrónico es demasiado grande para mostrarse.</translation>
+    </message>
     <message id="email_view.no_date">
         <source>&lt;unknown sending time&gt;</source>
         <translation>&lt;fecha de envío desconocida&gt;</translation>

@@ -383,6 +383,10 @@
         <source>This email does not have any attachments</source>
         <translation>Cet e-mail ne contient aucune pièce jointe</translation>
     </message>
+    <message id="email_view.body_too_large">
+        <source>This e-mail is too large to be shown.</source>
+        <translation>Cet e-mail est trop volumineux pour être affiché.</translation>
+    </message>
     <message id="email_view.no_date">
         <source>&lt;unknown sending time&gt;</source>
         <translation>&lt;date d'envoi inconnue&gt;</translation>

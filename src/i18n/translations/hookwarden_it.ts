@@ -383,6 +383,10 @@
         <source>This email does not have any attachments</source>
         <translation>Questa email non ha allegati</translation>
     </message>
+    <message id="email_view.body_too_large">
+        <source>This e-mail is too large to be shown.</source>
+        <translation>Questa e-mail è troppo grande per essere visualizzata.</translation>
+    </message>
     <message id="email_view.no_date">
         <source>&lt;unknown sending time&gt;</source>
         <translation>&lt;orario di invio sconosciuto&gt;</translation>

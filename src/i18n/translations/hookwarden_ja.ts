@@ -383,6 +383,10 @@
         <source>This email does not have any attachments</source>
         <translation>このメールには添付ファイルがありません</translation>
     </message>
+    <message id="email_view.body_too_large">
+        <source>This e-mail is too large to be shown.</source>
+        <translation>このメールは大きすぎるため表示できません。</translation>
+    </message>
     <message id="email_view.no_date">
         <source>&lt;unknown sending time&gt;</source>
         <translation>&lt;送信日時不明&gt;</translation>

@@ -383,6 +383,10 @@
         <source>This email does not have any attachments</source>
         <translation>Deze e-mail heeft geen bijlagen</translation>
     </message>
+    <message id="email_view.body_too_large">
+        <source>This e-mail is too large to be shown.</source>
+        <translation>Deze e-mail is te groot om te worden weergegeven.</translation>
+    </message>
     <message id="email_view.no_date">
         <source>&lt;unknown sending time&gt;</source>
         <translation>&lt;onbekende verzendtijd&gt;</translation>

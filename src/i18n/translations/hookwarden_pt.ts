@@ -383,6 +383,10 @@
         <source>This email does not have any attachments</source>
         <translation>Este e-mail não tem anexos</translation>
     </message>
+    <message id="email_view.body_too_large">
+        <source>This e-mail is too large to be shown.</source>
+        <translation>Este e-mail é demasiado grande para ser apresentado.</translation>
+    </message>
     <message id="email_view.no_date">
         <source>&lt;unknown sending time&gt;</source>
         <translation>&lt;data de envio desconhecida&gt;</translation>

@@ -383,6 +383,10 @@
         <source>This email does not have any attachments</source>
         <translation>Acest e-mail nu are atașamente</translation>
     </message>
+    <message id="email_view.body_too_large">
+        <source>This e-mail is too large to be shown.</source>
+        <translation>Acest e-mail este prea mare pentru a fi afișat.</translation>
+    </message>
     <message id="email_view.no_date">
         <source>&lt;unknown sending time&gt;</source>
         <translation>&lt;ora trimiterii necunoscută&gt;</translation>

@@ -383,6 +383,10 @@
         <source>This email does not have any attachments</source>
         <translation>Email này không có tệp đính kèm nào</translation>
     </message>
+    <message id="email_view.body_too_large">
+        <source>This e-mail is too large to be shown.</source>
+        <translation>Email này quá lớn để hiển thị.</translation>
+    </message>
     <message id="email_view.no_date">
         <source>&lt;unknown sending time&gt;</source>
         <translation>&lt;không rõ thời gian gửi&gt;</translation>

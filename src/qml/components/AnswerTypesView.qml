@@ -16,7 +16,7 @@ ColumnLayout {
 
     signal infoRequested(var type)
 
-    Label {
+    PlainLabel {
         objectName: "noPhishingTypes"
         Layout.fillWidth: true
         visible: view.typeCount === 0

@@ -29,10 +29,9 @@ AbstractButton {
 
     contentItem: RowLayout {
         spacing: 12
-        Text {
+        PlainText {
             Layout.fillWidth: true
             text: button.label
-            textFormat: Text.PlainText
             font: button.font
             color: button.accent
             elide: Text.ElideRight

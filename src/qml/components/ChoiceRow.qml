@@ -40,7 +40,7 @@ ItemDelegate {
                 checked = Qt.binding(() => row.chosen)
             }
         }
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: row.text
             font.pixelSize: row.textSize

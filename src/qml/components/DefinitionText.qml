@@ -21,7 +21,7 @@ Pane {
         width: card.availableWidth
         spacing: 0
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: card.title
             font.bold: true
@@ -30,7 +30,7 @@ Pane {
             color: Theme.text
             Accessible.role: Accessible.Heading
         }
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             Layout.topMargin: 10
             text: card.text
@@ -39,7 +39,7 @@ Pane {
             font.pixelSize: Theme.bodySize
             color: Theme.text
         }
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             Layout.topMargin: 10
             text: card.source

@@ -34,11 +34,10 @@ Item {
 
     onEmailChanged: if (email) EmailReader.logRecord(email)
 
-    component HeaderText: Text {
+    component HeaderText: PlainText {
         color: "black"
         font.family: Theme.fontFamily
         font.pixelSize: Theme.secondarySize
-        textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
 
@@ -103,7 +102,7 @@ Item {
         width: parent.width
         spacing: 0
 
-        Text {
+        PlainText {
             objectName: "emailSubject"
             Layout.fillWidth: true
             text: view.email && view.email.subject
@@ -112,7 +111,6 @@ Item {
             Layout.leftMargin: 8
             Layout.rightMargin: 8
             Layout.topMargin: 4
-            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.displaySize
             font.weight: 900
@@ -214,8 +212,10 @@ Item {
         Loader {
             id: bodyLoader
             Layout.fillWidth: true
-            sourceComponent: view.email && view.email.html ? htmlBody
-                           : view.email && view.email.text ? textBody
+            sourceComponent: view.email && view.email.html
+                             ? (EmailReader.bodyTooLarge(view.email.html) ? tooLargeBody : htmlBody)
+                           : view.email && view.email.text
+                             ? (EmailReader.bodyTooLarge(view.email.text) ? tooLargeBody : textBody)
                            : emptyBody
         }
 
@@ -228,13 +228,12 @@ Item {
             spacing: 6
             readonly property var list: view.email && view.email.attachments ? view.email.attachments : []
 
-            Text {
+            PlainText {
                 objectName: "attachmentCount"
                 Layout.fillWidth: true
                 text: attachmentBlock.list.length > 0
                       ? qsTrId("email_view.has_attachment") + " " + attachmentBlock.list.length
                                              : qsTrId("email_view.no_attachment")
-                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.secondarySize
@@ -264,10 +263,9 @@ Item {
                         contentItem: RowLayout {
                             spacing: 6
                             Icon { name: "attach_file"; size: 18 }
-                            Text {
+                            PlainText {
                                 Layout.fillWidth: true
                                 text: card.fileName
-                                textFormat: Text.PlainText
                                 elide: Text.ElideMiddle
                                 color: Theme.text
                                 font.family: Theme.fontFamily
@@ -308,6 +306,8 @@ Item {
                 ScrollBar.vertical: ScrollBar {}
                 ScrollBar.horizontal: ScrollBar {}
 
+                // The one text drawn as markup: EmailReader.bodyHtml keeps nothing in it that
+                // could load a resource or nest deeper than the layout copes with.
                 Text {
                     id: richText
                     objectName: "emailHtml"
@@ -331,13 +331,12 @@ Item {
                 }
             }
 
-            Label {
+            PlainLabel {
                 objectName: "linkStatus"
                 anchors { left: parent.left; bottom: parent.bottom; margins: 4 }
                 width: Math.min(implicitWidth, parent.width - 8)
                 visible: text !== ""
                 text: htmlFrame.link
-                textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 color: "white"
                 font.family: Theme.fontFamily
@@ -352,10 +351,9 @@ Item {
 
     Component {
         id: textBody
-        Text {
+        PlainText {
             objectName: "emailText"
             text: EmailReader.personalise(view.email.text, view.email, view.user)
-            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignJustify
             wrapMode: Text.Wrap
             color: Theme.text
@@ -365,11 +363,23 @@ Item {
     }
 
     Component {
+        id: tooLargeBody
+        PlainText {
+            objectName: "emailTooLarge"
+            text: qsTrId("email_view.body_too_large")
+            wrapMode: Text.Wrap
+            font.italic: true
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize
+        }
+    }
+
+    Component {
         id: emptyBody
-        Text {
+        PlainText {
             objectName: "emailText"
             text: "<empty body>"
-            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodySize

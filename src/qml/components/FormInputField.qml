@@ -18,7 +18,7 @@ ColumnLayout {
     spacing: 4
     Layout.fillWidth: true
 
-    Label {
+    PlainLabel {
         Layout.fillWidth: true
         text: input.label
         font.pixelSize: Theme.smallSize

@@ -101,7 +101,7 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 0
 
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: input.label
                     font.pixelSize: Theme.smallSize
@@ -185,14 +185,13 @@ ColumnLayout {
         }
     }
 
-    Label {
+    PlainLabel {
         id: errorLabel
         objectName: "errorText"
         Layout.fillWidth: true
         Layout.leftMargin: 12
         visible: text.length > 0
         // The message may quote what the player typed: never read it as markup.
-        textFormat: Text.PlainText
         text: input.message
         color: Theme.error
         font.pixelSize: Theme.smallSize

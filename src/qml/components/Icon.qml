@@ -2,7 +2,7 @@ import QtQuick
 import Hookwarden
 
 // One symbol of the icon font, named as the Material icon set names it ("home", "send").
-Text {
+PlainText {
     property string name
     property int size: 24
     text: name

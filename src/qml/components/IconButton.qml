@@ -16,7 +16,20 @@ ToolButton {
         color: button.enabled ? button.iconColor : Theme.grey
     }
     Accessible.name: label
-    ToolTip.visible: hovered && label.length > 0
-    ToolTip.text: label
-    ToolTip.delay: 600
+
+    // A tooltip of its own: the shared one draws its text in the automatic format, and
+    // labels can be knowledge-base names.
+    ToolTip {
+        id: tip
+        objectName: "tooltip"
+        visible: button.hovered && button.label.length > 0
+        delay: 600
+        text: button.label
+        contentItem: PlainText {
+            text: button.label
+            font: tip.font
+            color: Theme.noticeText
+            wrapMode: Text.Wrap
+        }
+    }
 }

@@ -26,7 +26,7 @@ RaisedButton {
                 size: 22
                 color: button.textColour
             }
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: button.text
                 font: button.font

@@ -48,7 +48,7 @@ Popup {
         spacing: 4
         RowLayout {
             Layout.fillWidth: true
-            Label {
+            PlainLabel {
                 objectName: "infoNoticeTitle"
                 Layout.fillWidth: true
                 text: notice.heading
@@ -67,7 +67,7 @@ Popup {
                 onClicked: notice.close()
             }
         }
-        Label {
+        PlainLabel {
             objectName: "infoNoticeMessage"
             Layout.fillWidth: true
             text: notice.message
@@ -77,7 +77,7 @@ Popup {
             wrapMode: Text.Wrap
         }
         Item { Layout.preferredHeight: 6; visible: notice.detail.length > 0 || notice.links.length > 0 }
-        Label {
+        PlainLabel {
             objectName: "infoNoticeDetail"
             Layout.fillWidth: true
             visible: notice.detail.length > 0
@@ -101,7 +101,7 @@ Popup {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Link
                 Accessible.name: modelData
-                contentItem: Label {
+                contentItem: PlainLabel {
                     text: parent.text
                     color: Theme.primary
                     font.underline: true

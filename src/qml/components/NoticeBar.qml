@@ -21,21 +21,19 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 12
         spacing: 4
-        Label {
+        PlainLabel {
             id: title
             Layout.fillWidth: true
             text: qsTrId(NoticeQueue.current.title)
-            textFormat: Text.PlainText
             color: Theme.noticeText
             font.bold: true
             font.pixelSize: 16
             wrapMode: Text.Wrap
         }
-        Label {
+        PlainLabel {
             id: message
             Layout.fillWidth: true
             text: qsTrId(NoticeQueue.current.message)
-            textFormat: Text.PlainText
             color: Theme.noticeText
             font.weight: Font.Light
             font.pixelSize: 14

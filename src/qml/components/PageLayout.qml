@@ -131,14 +131,13 @@ Page {
         children: layout.floatingActionButton ? [layout.floatingActionButton] : []
     }
 
-    Label {
+    PlainLabel {
         id: titleLabel
         visible: parent === titleHolder
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         width: parent ? parent.width : 0
         text: layout.title
         // Titles carry players' names: outside text, never markup.
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.text
         font.pixelSize: Theme.titleSize + 2

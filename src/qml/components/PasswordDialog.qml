@@ -35,7 +35,7 @@ Dialog {
         color: Theme.surface
     }
 
-    header: Label {
+    header: PlainLabel {
         text: dialog.title
         padding: 20
         bottomPadding: 8

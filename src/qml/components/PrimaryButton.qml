@@ -8,7 +8,7 @@ RaisedButton {
     property string label
     text: label.toLocaleUpperCase()
     font.bold: true
-    contentItem: Label {
+    contentItem: PlainLabel {
         text: button.text
         font: button.font
         color: button.textColour

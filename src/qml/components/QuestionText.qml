@@ -3,7 +3,7 @@ import QtQuick.Controls.Material
 import Hookwarden
 
 // A question of the game: the translated text of a key, bold.
-Label {
+PlainLabel {
     property string key
     text: qsTrId(key)
     font.bold: true

@@ -32,7 +32,7 @@ Column {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     // The zone as stored: the reasons beneath it carry the translations.
                     text: panel.zone
@@ -41,7 +41,7 @@ Column {
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
-                Label {
+                PlainLabel {
                     objectName: "reasonCount_" + panel.zone
                     Layout.fillWidth: true
                     visible: !panel.expanded

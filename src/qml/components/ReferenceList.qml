@@ -21,7 +21,7 @@ Pane {
         width: card.availableWidth
         spacing: 4
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: card.title
             font.bold: true
@@ -47,7 +47,7 @@ Pane {
                 onClicked: AppInfo.openUrl(modelData.ref)
                 contentItem: ColumnLayout {
                     spacing: 2
-                    Label {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: row.modelData.name
                         maximumLineCount: 3
@@ -56,7 +56,7 @@ Pane {
                         font.pixelSize: Theme.bodySize
                         color: Theme.text
                     }
-                    Label {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: row.modelData.ref
                         maximumLineCount: 1

@@ -33,7 +33,7 @@ Pane {
             size: 18
             color: chip.kind === "correct" ? Theme.text : "white"
         }
-        Label {
+        PlainLabel {
             id: label
             // Entries the catalogue has no text for, such as true and false, show as they are.
             text: qsTrId(chip.entry)

@@ -28,12 +28,12 @@ ColumnLayout {
         color: Theme.text
     }
 
-    Label {
+    PlainLabel {
         visible: section.compare
         text: qsTrId("result_page.your_answer")
         color: Theme.text
     }
-    Label {
+    PlainLabel {
         visible: section.compare && section.playerValues.length === 0
         text: qsTrId("result_page.empty_answer")
         color: Theme.secondaryText
@@ -53,12 +53,12 @@ ColumnLayout {
         }
     }
 
-    Label {
+    PlainLabel {
         visible: section.compare
         text: qsTrId("result_page.correct_answer")
         color: Theme.text
     }
-    Label {
+    PlainLabel {
         visible: section.correctValues.length === 0
         text: qsTrId("result_page.empty_answer")
         color: Theme.secondaryText

@@ -23,7 +23,7 @@ Dialog {
     title: qsTrId("answer_page.score_dialog_title")
     font.family: Theme.fontFamily
 
-    Label {
+    PlainLabel {
         objectName: "scoreDialogScore"
         width: parent.width
         text: AppInfo.number(dialog.score) + " %"

@@ -120,7 +120,7 @@ Item {
         width: parent.width
         spacing: 2
 
-        Text {
+        PlainText {
             id: scoreText
             objectName: "gaugeScore"
             Layout.alignment: Qt.AlignHCenter
@@ -130,7 +130,7 @@ Item {
             font.pixelSize: 24
             font.bold: true
         }
-        Text {
+        PlainText {
             id: levelText
             objectName: "gaugeLevel"
             Layout.alignment: Qt.AlignHCenter
@@ -140,7 +140,7 @@ Item {
             font.pixelSize: 16
             font.italic: true
         }
-        Text {
+        PlainText {
             objectName: "gaugeLevelName"
             Layout.alignment: Qt.AlignHCenter
             text: gauge.levelName

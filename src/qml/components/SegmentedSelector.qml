@@ -78,7 +78,7 @@ Rectangle {
                         color: segment.checked ? Theme.primary : Theme.icon
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Label {
+                    PlainLabel {
                         text: segment.text
                         font.pixelSize: 14
                         font.weight: segment.checked ? Font.DemiBold : Font.Normal

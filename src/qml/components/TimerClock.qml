@@ -78,7 +78,7 @@ Item {
         }
     }
 
-    Text {
+    PlainText {
         objectName: "timerText"
         anchors.centerIn: parent
         // Three digits (a level-3 budget) shrink to stay inside the ring.

@@ -11,7 +11,7 @@ PageLayout {
     property var params: ({})
     title: qsTrId("about_page.title")
 
-    component Heading: Label {
+    component Heading: PlainLabel {
         Layout.fillWidth: true
         font.bold: true
         font.pixelSize: 20
@@ -20,7 +20,7 @@ PageLayout {
         Accessible.role: Accessible.Heading
     }
 
-    component Paragraph: Label {
+    component Paragraph: PlainLabel {
         Layout.fillWidth: true
         Layout.topMargin: 5
         font.pixelSize: Theme.bodySize
@@ -49,7 +49,7 @@ PageLayout {
             Paragraph { text: qsTrId("about_page.intro_quellmark") }
             Heading { objectName: "aboutToolboxHeading"; Layout.topMargin: 20; text: "TOLVEX Project" }
             Paragraph { text: qsTrId("about_page.intro_tolvex_project") }
-            Label {
+            PlainLabel {
                 objectName: "aboutVersion"
                 Layout.fillWidth: true
                 Layout.topMargin: 20

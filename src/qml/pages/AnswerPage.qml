@@ -85,7 +85,7 @@ PageLayout {
     titleItem: RowLayout {
         anchors.fill: parent
         spacing: 8
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: qsTrId("answer_page.back_to_email_btn")
             elide: Text.ElideRight
@@ -146,7 +146,7 @@ PageLayout {
                 color: Theme.textOnPrimary
                 size: 20
             }
-            Label {
+            PlainLabel {
                 text: qsTrId("answer_page.submit_answer_btn")
                 color: Theme.textOnPrimary
                 font.pixelSize: Theme.buttonSize

@@ -75,7 +75,7 @@ PageLayout {
                     spacing: 8
                     Item { Layout.fillWidth: true }
                     Icon { name: "play_arrow"; color: "white"; size: 26 }
-                    Text {
+                    PlainText {
                         text: startButton.text
                         font: startButton.font
                         color: "white"
@@ -92,7 +92,7 @@ PageLayout {
                 }
             }
 
-            Text {
+            PlainText {
                 objectName: "otherGamesTitle"
                 Layout.topMargin: 20
                 Layout.bottomMargin: 5

@@ -121,11 +121,10 @@ PageLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 4
-                    Text {
+                    PlainText {
                         objectName: "emailSubject"
                         Layout.fillWidth: true
                         text: card.shownSubject
-                        textFormat: Text.PlainText
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.bodySize
@@ -134,11 +133,10 @@ PageLayout {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
-                    Text {
+                    PlainText {
                         objectName: "emailSenders"
                         Layout.fillWidth: true
                         text: page.senders(card.from)
-                        textFormat: Text.PlainText
                         color: Theme.secondaryText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.secondarySize
@@ -147,7 +145,7 @@ PageLayout {
                         elide: Text.ElideRight
                     }
                 }
-                Text {
+                PlainText {
                     objectName: "emailScore"
                     visible: card.isAnswered
                     text: card.isAnswered ? AppInfo.rounded(card.score) + " %" : ""

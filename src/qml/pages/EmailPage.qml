@@ -80,7 +80,7 @@ PageLayout {
     titleItem: RowLayout {
         anchors.fill: parent
         spacing: 8
-        Label {
+        PlainLabel {
             objectName: "levelText"
             Layout.fillWidth: true
             text: qsTrId("email_list_page.level_title") + " "
@@ -102,7 +102,7 @@ PageLayout {
             running: page.onScreen && !page.answered && !page.answerGiven && page.email !== undefined
             onCompleted: page.timeUp()
         }
-        Text {
+        PlainText {
             visible: page.answered
             text: ""
         }
@@ -198,7 +198,7 @@ PageLayout {
             Accessible.name: text
             contentItem: RowLayout {
                 spacing: 4
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: scoreButton.text

@@ -26,14 +26,13 @@ PageLayout {
             fillMode: Image.PreserveAspectFit
             sourceSize.width: 640
         }
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Theme.red
             objectName: "errorMessage"
             // The message can come from a route: outside text, never markup.
-            textFormat: Text.PlainText
             text: page.message
             font.pixelSize: Theme.bodySize
         }

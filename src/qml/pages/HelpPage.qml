@@ -11,7 +11,7 @@ PageLayout {
     property var params: ({})
     property string feedbackText: ""
 
-    titleItem: Label {
+    titleItem: PlainLabel {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         width: parent ? parent.width : 0
         text: qsTrId("helps_page.title")
@@ -49,7 +49,7 @@ PageLayout {
             width: view.width - 32
             spacing: 0
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: qsTrId("helps_page.faq_title")
                 font.bold: true
@@ -58,7 +58,7 @@ PageLayout {
                 color: Theme.text
                 Accessible.role: Accessible.Heading
             }
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 Layout.topMargin: 10
                 text: qsTrId("helps_page.faq_question_1")
@@ -67,18 +67,17 @@ PageLayout {
                 color: Theme.text
             }
             // Plain text: the address is to copy, not a link to follow from here.
-            Label {
+            PlainLabel {
                 objectName: "faqAnswer"
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 text: qsTrId("helps_page.faq_question_1_answer") + AppInfo.setting("links/reportPhishing")
-                textFormat: Text.PlainText
                 font.italic: true
                 font.pixelSize: Theme.bodySize
                 wrapMode: Text.Wrap
                 color: Theme.text
             }
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 Layout.topMargin: 20
                 text: qsTrId("helps_page.feedback_title")

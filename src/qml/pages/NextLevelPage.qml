@@ -52,7 +52,7 @@ PageLayout {
 
         Item { Layout.preferredHeight: 20 }
 
-        Label {
+        PlainLabel {
             objectName: "nextLevelTitle"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -64,7 +64,7 @@ PageLayout {
             Accessible.role: Accessible.Heading
         }
 
-        Label {
+        PlainLabel {
             objectName: "nextLevelMessage"
             Layout.fillWidth: true
             Layout.topMargin: 8

@@ -76,7 +76,7 @@ PageLayout {
         implicitHeight: 40
         radius: 20
         color: Theme.primary
-        Label {
+        PlainLabel {
             id: circleText
             anchors.centerIn: parent
             color: "white"
@@ -126,13 +126,13 @@ PageLayout {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 0
-                        Label { text: "Name"; font.bold: true; color: "black" }
-                        Label { text: "Organisation"; font.bold: true; color: "black" }
+                        PlainLabel { text: "Name"; font.bold: true; color: "black" }
+                        PlainLabel { text: "Organisation"; font.bold: true; color: "black" }
                     }
                     ColumnLayout {
                         spacing: 0
-                        Label { Layout.alignment: Qt.AlignRight; text: "Score"; font.bold: true; color: "black" }
-                        Label { Layout.alignment: Qt.AlignRight; text: "Level"; font.bold: true; color: "black" }
+                        PlainLabel { Layout.alignment: Qt.AlignRight; text: "Score"; font.bold: true; color: "black" }
+                        PlainLabel { Layout.alignment: Qt.AlignRight; text: "Level"; font.bold: true; color: "black" }
                     }
                 }
             }
@@ -161,7 +161,7 @@ PageLayout {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 0
-                        Label {
+                        PlainLabel {
                             objectName: "playerName"
                             Layout.fillWidth: true
                             text: entry.name
@@ -169,7 +169,7 @@ PageLayout {
                             font.weight: entry.isViewer ? Font.Bold : Font.Normal
                             color: Theme.text
                         }
-                        Label {
+                        PlainLabel {
                             Layout.fillWidth: true
                             text: entry.organisation
                             elide: Text.ElideRight
@@ -180,7 +180,7 @@ PageLayout {
                     }
                     ColumnLayout {
                         spacing: 0
-                        Label {
+                        PlainLabel {
                             id: scoreLabel
                             objectName: "playerScore"
                             Layout.alignment: Qt.AlignRight
@@ -188,7 +188,7 @@ PageLayout {
                             font.weight: entry.isViewer ? Font.Bold : Font.Normal
                             color: Theme.text
                         }
-                        Label {
+                        PlainLabel {
                             id: levelLabel
                             Layout.alignment: Qt.AlignRight
                             text: "Level: " + AppInfo.fixed(entry.level, 0)
@@ -209,7 +209,7 @@ PageLayout {
         y: 20
         spacing: 10
 
-        Label {
+        PlainLabel {
             objectName: "noSharingMessage"
             Layout.fillWidth: true
             text: qsTrId("hight_score_page.no_sharing_message")

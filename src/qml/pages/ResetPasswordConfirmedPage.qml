@@ -17,13 +17,12 @@ PageLayout {
 
             LogoGraphicHeader {}
             FormVerticalSpace { gap: 20 }
-            Label {
+            PlainLabel {
                 objectName: "confirmedMessage"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 // The address is what the player typed: never read it as markup.
-                textFormat: Text.PlainText
                 text: qsTrId("auth.resetPasswordConfirmedMessage") + " " + (page.params.email || "")
                 color: Theme.text
                 font.pixelSize: Theme.bodySize

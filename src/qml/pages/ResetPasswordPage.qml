@@ -37,7 +37,7 @@ PageLayout {
 
             LogoGraphicHeader {}
             FormVerticalSpace { gap: 20 }
-            Label {
+            PlainLabel {
                 objectName: "resetMessage"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter

@@ -74,7 +74,7 @@ PageLayout {
             color: Theme.surface
         }
 
-        header: Label {
+        header: PlainLabel {
             text: customProfileDialog.title
             padding: 20
             bottomPadding: 8

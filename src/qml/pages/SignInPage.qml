@@ -93,7 +93,7 @@ PageLayout {
                 onChanged: key => LanguageController.updateLanguage(key)
             }
             FormVerticalSpace { gap: 20 }
-            Label {
+            PlainLabel {
                 objectName: "versionText"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter

@@ -85,7 +85,7 @@ PageLayout {
                 onToggled: AuthController.policyAccepted = checked
                 font.pixelSize: Theme.secondarySize
                 font.family: Theme.fontFamily
-                contentItem: Label {
+                contentItem: PlainLabel {
                     leftPadding: policyBox.indicator.width + policyBox.spacing
                     text: policyBox.text
                     font: policyBox.font

@@ -55,7 +55,7 @@ PageLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
-                    Label {
+                    PlainLabel {
                         Layout.fillWidth: true
                         text: panel.title
                         wrapMode: Text.Wrap
@@ -63,7 +63,7 @@ PageLayout {
                         font.weight: Font.DemiBold
                         color: Theme.text
                     }
-                    Label {
+                    PlainLabel {
                         objectName: panel.objectName + "_collapsed"
                         Layout.fillWidth: true
                         visible: !panel.expanded
@@ -162,7 +162,7 @@ PageLayout {
                 width: reasonsView.width
                 spacing: 0
 
-                Label {
+                PlainLabel {
                     objectName: "reasonsHeading"
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
@@ -221,7 +221,7 @@ PageLayout {
                                 RowLayout {
                                     anchors.fill: parent
                                     spacing: 4
-                                    Label {
+                                    PlainLabel {
                                         Layout.fillWidth: true
                                         text: qsTrId(reasonCard.reason.name)
                                         maximumLineCount: 2
@@ -260,7 +260,7 @@ PageLayout {
                 width: typesView.width - 16
                 spacing: 8
 
-                Label {
+                PlainLabel {
                     objectName: "typesHeading"
                     Layout.fillWidth: true
                     Layout.leftMargin: 8
@@ -301,7 +301,7 @@ PageLayout {
                             collapsedSize: 13
                             collapsedWeight: Font.Normal
 
-                            Label {
+                            PlainLabel {
                                 Layout.fillWidth: true
                                 text: qsTrId(typeCard.description)
                                 horizontalAlignment: Text.AlignJustify
@@ -309,7 +309,7 @@ PageLayout {
                                 font.pixelSize: Theme.secondarySize
                                 color: Theme.text
                             }
-                            Label {
+                            PlainLabel {
                                 Layout.topMargin: 10
                                 text: qsTrId("training_page.source")
                                 font.italic: true
@@ -330,7 +330,7 @@ PageLayout {
                                     Accessible.role: Accessible.Link
                                     Accessible.name: modelData
                                     onClicked: AppInfo.openUrl(modelData)
-                                    contentItem: Label {
+                                    contentItem: PlainLabel {
                                         text: link.modelData
                                         elide: Text.ElideRight
                                         horizontalAlignment: Text.AlignLeft

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Hookwarden
 
 // The heading of a settings card or tab.
-Label {
+PlainLabel {
     Layout.fillWidth: true
     font.bold: true
     font.pixelSize: Theme.titleSize

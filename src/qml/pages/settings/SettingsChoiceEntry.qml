@@ -38,7 +38,7 @@ ItemDelegate {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
-                Label {
+                PlainLabel {
                     text: entry.text
                     wrapMode: Text.Wrap
                     Layout.fillWidth: trailingHolder.children.length === 0
@@ -48,7 +48,7 @@ ItemDelegate {
                 Row { id: trailingHolder }
                 Item { Layout.fillWidth: trailingHolder.children.length > 0 }
             }
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 visible: entry.subtitle.length > 0
                 text: entry.subtitle

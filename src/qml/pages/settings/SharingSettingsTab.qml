@@ -44,7 +44,7 @@ Flickable {
             Accessible.checked: checked
             onClicked: sharing.requested(!sharing.checked)
         }
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.bottomMargin: 8
@@ -64,7 +64,7 @@ Flickable {
         spacing: 8
 
         SettingsCardTitle { text: qsTrId("settings.sharing.message") }
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             Layout.bottomMargin: 8
             text: qsTrId("setting.sharing_policy")
