@@ -1,5 +1,7 @@
 #include "notice_queue.h"
 
+#include <algorithm>
+
 namespace hw {
 
 NoticeQueue::NoticeQueue()
@@ -8,10 +10,32 @@ NoticeQueue::NoticeQueue()
     connect(&timer_, &QTimer::timeout, this, &NoticeQueue::next);
 }
 
-void NoticeQueue::show(const QString &title, const QString &message, int seconds)
+namespace {
+
+QString kindOf(const Notice &n)
 {
-    queue_.push_back(Notice { title, message, seconds > 0 ? seconds : defaultSeconds });
-    history_.push_back(queue_.back());
+    return n.kind.isEmpty() ? n.title + u'\n' + n.message : n.kind;
+}
+
+} // namespace
+
+void NoticeQueue::show(const QString &title, const QString &message, int seconds, const QString &kind)
+{
+    Notice notice { title, message, seconds > 0 ? seconds : defaultSeconds, kind };
+    history_.push_back(notice);
+    const QString k = kindOf(notice);
+    if (showing_ && kindOf(current_) == k) {
+        // The one on screen says it again, or says what is true now: it stays its full time.
+        current_ = std::move(notice);
+        timer_.start(current_.seconds * 1000);
+        emit currentChanged();
+        return;
+    }
+    const auto waiting = std::find_if(queue_.begin(), queue_.end(), [&k](const Notice &n) { return kindOf(n) == k; });
+    if (waiting != queue_.end())
+        *waiting = std::move(notice);
+    else
+        queue_.push_back(std::move(notice));
     if (!showing_)
         next();
 }

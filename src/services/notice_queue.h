@@ -17,11 +17,20 @@ public:
     QString title; // a translation key, or a text shown as it is
     QString message; // likewise
     int seconds = 3;
-    bool operator==(const Notice &) const = default;
+    // What the notice is about: a newer notice of the same kind makes an older one that has
+    // not gone yet pointless. Empty: its title and message.
+    QString kind;
+    // Two notices are the same when they say the same for as long.
+    bool operator==(const Notice &other) const
+    {
+        return title == other.title && message == other.message && seconds == other.seconds;
+    }
 };
 
 // The transient messages at the bottom of the screen. A new notice waits until the one on
-// screen has gone; each stays for its own time.
+// screen has gone; each stays for its own time. A new notice of the same kind as one on
+// screen or waiting takes its place instead of queueing behind it, so repeated attempts
+// (six refused sign-ins, a warning tapped again) never replay long after the fact.
 class NoticeQueue : public Controller {
     Q_OBJECT
     Q_PROPERTY(bool showing READ isShowing NOTIFY currentChanged)
@@ -31,7 +40,8 @@ public:
 
     NoticeQueue();
 
-    Q_INVOKABLE void show(const QString &title, const QString &message, int seconds = defaultSeconds);
+    Q_INVOKABLE void show(
+        const QString &title, const QString &message, int seconds = defaultSeconds, const QString &kind = {});
     // The notice on screen leaves now (the player dismissed it).
     Q_INVOKABLE void dismiss();
 
