@@ -7,6 +7,7 @@
 #include "controllers/user_controller.h"
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
+#include "game/player_profile.h"
 #include "game_fixture.h"
 #include "services/notice_queue.h"
 
@@ -155,6 +156,28 @@ private slots:
         emails.changeFilter();
         emails.changeFilter();
         QVERIFY(emails.showAll());
+    }
+
+    // The mailbox's line reads as the opened e-mail does, and follows a change of profile.
+    void mailboxLinesAddressedAsTheOpenedEmail()
+    {
+        GameFixture game(3);
+        game.addPlayer("p1", "en");
+        FirebaseDB::instance().updateUser("p1", DocMap { { "playerProfile", "registered_email" } });
+        game.signInAs("p1");
+        auto &emails = service<EmailsController>();
+        auto shown = [&](int row) { return emails.model()->get(row).value("shownSubject").toString(); };
+        QVERIFY(waitFor([&] { return emails.model()->rowCount() == 3; }));
+        for (int row = 0; row < 3; ++row) {
+            const QString id = emails.model()->get(row).value("emailId").toString();
+            QCOMPARE(shown(row), QStringLiteral("Message %1 for Player p1").arg(id));
+            QCOMPARE(shown(row),
+                PlayerProfile::apply(*emails.allEmails()[size_t(row)].subject, emails.allEmails()[size_t(row)],
+                    *service<UserController>().currentUser()));
+        }
+
+        FirebaseDB::instance().updateUser("p1", DocMap { { "playerProfile", "email_template" } });
+        QVERIFY(waitFor([&] { return shown(0).endsWith("for Alex Morgan"); }));
     }
 
     void nextUnansweredEmail()
