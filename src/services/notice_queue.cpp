@@ -10,32 +10,23 @@ NoticeQueue::NoticeQueue()
     connect(&timer_, &QTimer::timeout, this, &NoticeQueue::next);
 }
 
-namespace {
-
-QString kindOf(const Notice &n)
-{
-    return n.kind.isEmpty() ? n.title + u'\n' + n.message : n.kind;
-}
-
-} // namespace
-
 void NoticeQueue::show(const QString &title, const QString &message, int seconds, const QString &kind)
 {
-    Notice notice { title, message, seconds > 0 ? seconds : defaultSeconds, kind };
+    const Notice notice { title, message, seconds > 0 ? seconds : defaultSeconds };
     history_.push_back(notice);
-    const QString k = kindOf(notice);
-    if (showing_ && kindOf(current_) == k) {
+    const QString k = kind.isEmpty() ? title + u'\n' + message : kind;
+    if (showing_ && currentKind_ == k) {
         // The one on screen says it again, or says what is true now: it stays its full time.
-        current_ = std::move(notice);
+        current_ = notice;
         timer_.start(current_.seconds * 1000);
         emit currentChanged();
         return;
     }
-    const auto waiting = std::find_if(queue_.begin(), queue_.end(), [&k](const Notice &n) { return kindOf(n) == k; });
+    const auto waiting = std::find_if(queue_.begin(), queue_.end(), [&k](const Queued &q) { return q.kind == k; });
     if (waiting != queue_.end())
-        *waiting = std::move(notice);
+        waiting->notice = notice;
     else
-        queue_.push_back(std::move(notice));
+        queue_.push_back(Queued { notice, k });
     if (!showing_)
         next();
 }
@@ -53,10 +44,12 @@ void NoticeQueue::next()
     if (queue_.empty()) {
         showing_ = false;
         current_ = {};
+        currentKind_.clear();
         emit currentChanged();
         return;
     }
-    current_ = queue_.front();
+    current_ = queue_.front().notice;
+    currentKind_ = queue_.front().kind;
     queue_.pop_front();
     showing_ = true;
     timer_.start(current_.seconds * 1000);

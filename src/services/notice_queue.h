@@ -17,14 +17,7 @@ public:
     QString title; // a translation key, or a text shown as it is
     QString message; // likewise
     int seconds = 3;
-    // What the notice is about: a newer notice of the same kind makes an older one that has
-    // not gone yet pointless. Empty: its title and message.
-    QString kind;
-    // Two notices are the same when they say the same for as long.
-    bool operator==(const Notice &other) const
-    {
-        return title == other.title && message == other.message && seconds == other.seconds;
-    }
+    bool operator==(const Notice &) const = default;
 };
 
 // The transient messages at the bottom of the screen. A new notice waits until the one on
@@ -40,6 +33,8 @@ public:
 
     NoticeQueue();
 
+    // kind says what the notice is about: a newer notice of the same kind makes an older one
+    // that has not gone yet pointless. Empty: its title and message.
     Q_INVOKABLE void show(
         const QString &title, const QString &message, int seconds = defaultSeconds, const QString &kind = {});
     // The notice on screen leaves now (the player dismissed it).
@@ -55,11 +50,16 @@ signals:
     void currentChanged();
 
 private:
+    struct Queued {
+        Notice notice;
+        QString kind;
+    };
     void next();
 
-    std::deque<Notice> queue_;
+    std::deque<Queued> queue_;
     std::vector<Notice> history_;
     Notice current_;
+    QString currentKind_;
     bool showing_ = false;
     QTimer timer_;
 };
