@@ -29,11 +29,13 @@ AuthError AuthError::userNotFound()
     return { QStringLiteral("USER_NOT_FOUND"), QStringLiteral("There is no account with this identifier.") };
 }
 
-AuthError AuthError::tooManyAttempts()
+AuthError AuthError::tooManyAttempts(std::optional<qint64> retryAfterMs)
 {
-    return { QStringLiteral("TOO_MANY_ATTEMPTS_TRY_LATER"),
+    AuthError e { QStringLiteral("TOO_MANY_ATTEMPTS_TRY_LATER"),
         QStringLiteral("Access to this account has been temporarily disabled due to many failed sign-in attempts. "
                        "Try again later.") };
+    e.retryAfterMs_ = retryAfterMs;
+    return e;
 }
 
 AuthError AuthError::invalidResetCode()

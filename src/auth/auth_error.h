@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 namespace hw {
@@ -17,17 +18,20 @@ public:
     }
     [[nodiscard]] const QString &code() const { return code_; }
     [[nodiscard]] QString text() const { return QString::fromUtf8(what()); }
+    // How long a locked account stays locked, when the back end says.
+    [[nodiscard]] std::optional<qint64> retryAfterMs() const { return retryAfterMs_; }
 
     static AuthError emailExists();
     static AuthError invalidCredentials();
     static AuthError weakPassword();
     static AuthError invalidEmail();
     static AuthError userNotFound();
-    static AuthError tooManyAttempts();
+    static AuthError tooManyAttempts(std::optional<qint64> retryAfterMs = std::nullopt);
     static AuthError invalidResetCode();
 
 private:
     QString code_;
+    std::optional<qint64> retryAfterMs_;
 };
 
 } // namespace hw

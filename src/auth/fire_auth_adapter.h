@@ -40,6 +40,14 @@ public:
         = 0;
     // From now on target follows the authentication state.
     virtual void bindAuthStateChange(AuthStateTarget target) = 0;
+
+    // True when a password reset leaves its code with the organisation's administrator,
+    // who hands it to the player, instead of sending an e-mail.
+    [[nodiscard]] virtual bool resetCodeFromAdministrator() const { return false; }
+    // Sets a new password with the code of a password reset. Raises AuthError
+    // (INVALID_OOB_CODE, WEAK_PASSWORD, TOO_MANY_ATTEMPTS_TRY_LATER); a back end whose codes
+    // come by e-mail link refuses it.
+    virtual QCoro::Task<> confirmPasswordResetAbstract(QString email, QString code, QString newPassword);
 };
 
 } // namespace hw

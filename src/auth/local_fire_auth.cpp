@@ -108,22 +108,32 @@ QCoro::Task<std::optional<FirebaseUser>> LocalFireAuth::createUserWithEmailAndPa
     co_return userOf(account);
 }
 
+void LocalFireAuth::refuseWhileLocked(const AccountRecord &account, qint64 now) const
+{
+    if (account.lockedUntilMs > now)
+        throw AuthError::tooManyAttempts(account.lockedUntilMs - now);
+}
+
+void LocalFireAuth::countFailure(const AccountRecord &account, qint64 now)
+{
+    const int failures = account.failedSignIns + 1;
+    const qint64 lock = lockMilliseconds(failures);
+    accounts_.setSignInFailures(account.uid, failures, lock ? now + lock : 0);
+}
+
 QCoro::Task<std::optional<FirebaseUser>> LocalFireAuth::signInWithEmailAndPasswordAbstract(
     QString email, QString password)
 {
     const auto account = accounts_.byEmail(email);
     const qint64 now = options_.clock().toMSecsSinceEpoch();
-    if (account && account->lockedUntilMs > now)
-        throw AuthError::tooManyAttempts();
+    if (account)
+        refuseWhileLocked(*account, now);
 
     const QByteArray hash = account && !account->passwordHash.isEmpty() ? account->passwordHash : decoyHash();
     const bool ok = passwords::verify(hash, password);
     if (!account || !ok) {
-        if (account) {
-            const int failures = account->failedSignIns + 1;
-            const qint64 lock = lockMilliseconds(failures);
-            accounts_.setSignInFailures(account->uid, failures, lock ? now + lock : 0);
-        }
+        if (account)
+            countFailure(*account, now);
         throw AuthError::invalidCredentials();
     }
     if (account->failedSignIns)
@@ -162,7 +172,11 @@ QCoro::Task<> LocalFireAuth::sendPasswordResetEmailAbstract(QString email)
             if (!outbox.open(QIODevice::Append | QIODevice::Text))
                 throw std::runtime_error("cannot write the password-reset outbox " + outbox.fileName().toStdString());
             outbox.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-            outbox.write(QStringLiteral("To: %1\nSubject: Reset your Hookwarden password\nCode: %2\nExpires: %3\n\n")
+            // The administrator hands the code to the player, who sets the new password in the
+            // game; the administrator never needs to know it.
+            outbox.write(QStringLiteral("To: %1\nSubject: Reset your Hookwarden password\nCode: %2\nExpires: %3\n"
+                                        "Hand this code to the player, who enters it with a new password in the "
+                                        "game.\n\n")
                              .arg(email, code, expires.toString(Qt::ISODate))
                              .toUtf8());
         }
@@ -219,19 +233,49 @@ void LocalFireAuth::bindAuthStateChange(AuthStateTarget target)
     QTimer::singleShot(0, this, [this, target] { target(current_); });
 }
 
-void LocalFireAuth::resetPassword(const QString &email, const QString &code, const QString &newPassword)
+bool LocalFireAuth::resetCodeMatches(const QString &email, const QString &code, qint64 now)
 {
     const auto stored = accounts_.resetCode(email);
-    const qint64 now = options_.clock().toMSecsSinceEpoch();
-    if (!stored || stored->expiresMs < now || stored->codeDigest != passwords::digest(code.trimmed()))
-        throw AuthError::invalidResetCode();
+    // The digest is compared even for an expired or missing code, so the time of a refusal
+    // tells nothing about which it was.
+    const QByteArray expected = stored ? stored->codeDigest : passwords::digest(passwords::randomToken(12));
+    const bool same = passwords::sameDigest(expected, passwords::digest(code.trimmed()));
+    return stored && stored->expiresMs >= now && same;
+}
+
+void LocalFireAuth::setPasswordWithCode(const QString &email, const QString &newPassword)
+{
     if (newPassword.size() < minimumPasswordLength)
         throw AuthError::weakPassword();
     const auto account = accounts_.byEmail(email);
     if (!account)
         throw AuthError::invalidResetCode();
+    // A new password also ends the lock and the count of failures.
     accounts_.setPasswordHash(account->uid, passwords::hash(newPassword));
     accounts_.removeResetCode(email);
+}
+
+QCoro::Task<> LocalFireAuth::confirmPasswordResetAbstract(QString email, QString code, QString newPassword)
+{
+    const qint64 now = options_.clock().toMSecsSinceEpoch();
+    const auto account = accounts_.byEmail(email);
+    if (account)
+        refuseWhileLocked(*account, now);
+    if (!resetCodeMatches(email, code, now)) {
+        if (account)
+            countFailure(*account, now);
+        throw AuthError::invalidResetCode();
+    }
+    setPasswordWithCode(email, newPassword);
+    log(QStringLiteral("Password reset with a code entered by the player"));
+    co_return;
+}
+
+void LocalFireAuth::resetPassword(const QString &email, const QString &code, const QString &newPassword)
+{
+    if (!resetCodeMatches(email, code, options_.clock().toMSecsSinceEpoch()))
+        throw AuthError::invalidResetCode();
+    setPasswordWithCode(email, newPassword);
     log(QStringLiteral("Password reset with a code from the outbox"));
 }
 

@@ -44,6 +44,10 @@ public:
     QCoro::Task<> deleteUserAbstract(QString uid) override;
     QCoro::Task<EmailChangeResult> updateEmailAbstract(QString uid, QString email, OnEmailChanged onSuccess) override;
     void bindAuthStateChange(AuthStateTarget target) override;
+    // The player enters the code the administrator took from the outbox. A wrong code counts
+    // as a failed sign-in, so guessing codes locks the account like guessing passwords.
+    [[nodiscard]] bool resetCodeFromAdministrator() const override { return true; }
+    QCoro::Task<> confirmPasswordResetAbstract(QString email, QString code, QString newPassword) override;
 
     // The administrator's side of a password reset: sets a new password with the code from
     // the outbox. Throws AuthError (INVALID_OOB_CODE, WEAK_PASSWORD).
@@ -57,6 +61,12 @@ private:
     void signedIn(const AccountRecord &account);
     void announce(const std::optional<FirebaseUser> &state);
     bool uidMatches(const QString &uid, const QString &line) const;
+    // Raises the lock's refusal, with the time left, while the account is locked.
+    void refuseWhileLocked(const AccountRecord &account, qint64 now) const;
+    // Counts one more failure of the account and locks it once they are too many.
+    void countFailure(const AccountRecord &account, qint64 now);
+    bool resetCodeMatches(const QString &email, const QString &code, qint64 now);
+    void setPasswordWithCode(const QString &email, const QString &newPassword);
     QString newUid();
 
     AccountStore accounts_;

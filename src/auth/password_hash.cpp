@@ -57,4 +57,11 @@ QByteArray digest(const QString &secret)
     return QByteArray(reinterpret_cast<const char *>(out), sizeof out).toHex();
 }
 
+bool sameDigest(const QByteArray &a, const QByteArray &b)
+{
+    ensureSodium();
+    // The length of a digest is no secret.
+    return a.size() == b.size() && sodium_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
+}
+
 } // namespace hw::passwords

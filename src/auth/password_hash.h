@@ -16,5 +16,7 @@ bool verify(const QByteArray &encoded, const QString &password);
 QString randomToken(int length);
 // A fast keyed-free digest for high-entropy secrets such as reset codes.
 QByteArray digest(const QString &secret);
+// Whether two digests are equal, in a time that does not depend on where they differ.
+bool sameDigest(const QByteArray &a, const QByteArray &b);
 
 } // namespace hw::passwords

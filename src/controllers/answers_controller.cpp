@@ -15,8 +15,37 @@ AnswersController::AnswersController(FirebaseDB &db, NoticeQueue &notices)
 {
 }
 
-void AnswersController::bindAnswers()
+void AnswersController::bindFor(const UserModel &player)
 {
+    boundUid_ = player.uid;
+    boundLevel_ = player.level;
+    answers_.bind([this, player](auto handlers) { return db_.answersStream(player, std::move(handlers)); });
+}
+
+void AnswersController::leavePlayer()
+{
+    answers_.cancel();
+    boundUid_.clear();
+    boundLevel_ = -1;
+    answers_.edit().clear();
+    emit answersChanged();
+    resetAnswer();
+}
+
+void AnswersController::followPlayer(const UserModel &player)
+{
+    if (answers_.isBound() && player.uid == boundUid_ && player.level == boundLevel_)
+        return;
+    bindFor(player);
+}
+
+void AnswersController::nextLevel()
+{
+    if (const auto player = db_.currentUser()) {
+        bindFor(*player);
+        return;
+    }
+    // Nobody to read answers of: the binding logs why and stays unbound.
     answers_.bind([this](auto handlers) { return db_.answersStream(std::move(handlers)); });
 }
 

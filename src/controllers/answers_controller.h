@@ -2,6 +2,7 @@
 
 #include "core/controller.h"
 #include "models/answer_model.h"
+#include "player_session.h"
 #include "stream_binding.h"
 
 #include <QDateTime>
@@ -15,8 +16,9 @@ class FirebaseDB;
 class NoticeQueue;
 
 // The player's answers at the current level, and the answer being composed on the answer
-// pages. The composition survives moving between the e-mail and answer pages.
-class AnswersController : public Controller {
+// pages. The composition survives moving between the e-mail and answer pages. Both belong
+// to the signed-in player: another account starts with none of them.
+class AnswersController : public Controller, public PlayerBound {
     Q_OBJECT
     Q_PROPERTY(bool isPhishing READ isPhishing WRITE setPhishing NOTIFY compositionChanged)
     Q_PROPERTY(QStringList selectedZones READ selectedZones WRITE setSelectedZones NOTIFY compositionChanged)
@@ -26,8 +28,11 @@ class AnswersController : public Controller {
 public:
     AnswersController(FirebaseDB &db, NoticeQueue &notices);
 
-    void onInit() override { bindAnswers(); }
     void onClose() override { resetAnswer(); }
+
+    void leavePlayer() override;
+    // Binds the player's answers at their level, unless already bound to those.
+    void followPlayer(const UserModel &player) override;
 
     [[nodiscard]] const std::vector<AnswerModel> &answers() const { return answers_.value(); }
     [[nodiscard]] bool isPhishing() const { return isPhishing_; }
@@ -46,7 +51,8 @@ public:
     Q_INVOKABLE void resetAnswer();
     [[nodiscard]] std::optional<AnswerModel> findAnswerByEmailId(const QString &emailId) const;
     Q_INVOKABLE QVariant answerByEmailId(const QString &emailId) const;
-    Q_INVOKABLE void nextLevel() { bindAnswers(); }
+    // Reads the current player's answers again, at their level now.
+    Q_INVOKABLE void nextLevel();
 
     [[nodiscard]] QStringList answeredEmails() const;
     [[nodiscard]] QList<double> emailScores() const;
@@ -58,11 +64,14 @@ signals:
     void compositionChanged();
 
 private:
-    void bindAnswers();
+    void bindFor(const UserModel &player);
 
     FirebaseDB &db_;
     NoticeQueue &notices_;
     StreamBinding<std::vector<AnswerModel>> answers_;
+    // Whose answers at which level answers_ follows.
+    QString boundUid_;
+    qint64 boundLevel_ = -1;
     bool isPhishing_ = false;
     QStringList zones_;
     QStringList reasons_;

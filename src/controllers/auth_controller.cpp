@@ -5,22 +5,48 @@
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
 #include "controllers/user_controller.h"
+#include "controllers/validator.h"
 #include "core/local_store.h"
+#include "core/number_text.h"
 #include "data/firebase_db.h"
+#include "i18n/catalogue_translator.h"
 #include "services/loading_overlay.h"
 #include "services/navigation.h"
 #include "services/notice_queue.h"
 
+#include <QCryptographicHash>
 #include <QPointer>
+
+#include <cmath>
 
 namespace hw {
 namespace {
 
 const Log log(QStringLiteral("auth"));
 
+// Notices of one kind replace each other: six quick refusals leave one notice, the latest.
+const QString signInKind = QStringLiteral("auth.signIn");
+const QString resetCodeKind = QStringLiteral("auth.resetCode");
+
 QString errorText(const std::exception &e)
 {
     return QString::fromUtf8(e.what());
+}
+
+const AuthError *authErrorOf(const std::exception &e, const char *code)
+{
+    const auto *auth = dynamic_cast<const AuthError *>(&e);
+    return auth && auth->code() == QLatin1String(code) ? auth : nullptr;
+}
+
+// Whole seconds under a minute, whole minutes above, rounded up: "try again in 0 s" would
+// be refused.
+QString durationText(qint64 ms)
+{
+    const qint64 seconds = std::max<qint64>(1, (ms + 999) / 1000);
+    if (seconds < 60)
+        return tr(QStringLiteral("auth.duration_seconds")).arg(numberText(double(seconds), 0));
+    return tr(QStringLiteral("auth.duration_minutes")).arg(numberText(double((seconds + 59) / 60), 0));
 }
 
 // Started flows report their own failures; this only keeps a stray exception from ending
@@ -103,8 +129,27 @@ QString AuthController::storedEmail() const
 
 QString AuthController::anonymousMailDomain()
 {
-    return localstore::value(QStringLiteral("auth/anonymousMailDomain"), QStringLiteral("anonymous.hookwarden.invalid"))
-        .toString();
+    return localstore::value(QStringLiteral("auth/anonymousMailDomain"), QStringLiteral("example.org")).toString();
+}
+
+bool AuthController::resetCodeFromAdministrator() const
+{
+    return adapter_ && adapter_->resetCodeFromAdministrator();
+}
+
+QString AuthController::lockedMessage(std::optional<qint64> retryAfterMs)
+{
+    if (!retryAfterMs)
+        return QStringLiteral("auth.accountLockedLater");
+    return hw::tr(QStringLiteral("auth.accountLockedFor")).arg(durationText(*retryAfterMs));
+}
+
+void AuthController::signInRefused(const std::exception &e)
+{
+    if (const AuthError *locked = authErrorOf(e, "TOO_MANY_ATTEMPTS_TRY_LATER"))
+        notice(QStringLiteral("auth.accountLockedTitle"), lockedMessage(locked->retryAfterMs()), 7, signInKind);
+    else
+        notice(QStringLiteral("auth.signInErrorTitle"), QStringLiteral("auth.signInError"), 7, signInKind);
 }
 
 void AuthController::setFirebaseUser(std::optional<FirebaseUser> user)
@@ -121,6 +166,8 @@ void AuthController::handleAuthChanged(const std::optional<FirebaseUser> &user)
 {
     log(QStringLiteral("handleAuthChanged"));
     if (!user) {
+        // Nothing of the player who left stays reachable from the sign-in screen.
+        with_.users.unbindUser();
         with_.navigation.replaceAll(QStringLiteral("/signin"));
         return;
     }
@@ -131,9 +178,9 @@ void AuthController::handleAuthChanged(const std::optional<FirebaseUser> &user)
     with_.navigation.push(QStringLiteral("/home"));
 }
 
-void AuthController::notice(const QString &title, const QString &message, int seconds)
+void AuthController::notice(const QString &title, const QString &message, int seconds, const QString &kind)
 {
-    with_.notices.show(title, message, seconds);
+    with_.notices.show(title, message, seconds, kind);
 }
 
 UserModel AuthController::signUpDocument(
@@ -153,10 +200,19 @@ UserModel AuthController::signUpDocument(
 
 UserModel AuthController::anonymousDocument(const FirebaseUser &account, const QString &language)
 {
-    UserModel u = signUpDocument(
-        account, QStringLiteral("User ") + account.uid, QStringLiteral("Anonymous Organisation"), language);
-    u.email = QStringLiteral("user-%1@%2").arg(account.uid, anonymousMailDomain());
+    const QString number = guestNumber(account.uid);
+    UserModel u = signUpDocument(account, hw::tr(QStringLiteral("auth.guestName")).arg(number),
+        QStringLiteral("Anonymous Organisation"), language);
+    u.email = QStringLiteral("guest-%1@%2").arg(number, anonymousMailDomain());
     return u;
+}
+
+QString AuthController::guestNumber(const QString &uid)
+{
+    const QByteArray d = QCryptographicHash::hash(uid.toUtf8(), QCryptographicHash::Sha256);
+    const quint32 v = (quint32(quint8(d.at(0))) << 24) | (quint32(quint8(d.at(1))) << 16)
+        | (quint32(quint8(d.at(2))) << 8) | quint32(quint8(d.at(3)));
+    return numberText(double(1000 + v % 9000), 0);
 }
 
 QCoro::Task<> AuthController::signInWithEmailAndPassword()
@@ -184,7 +240,7 @@ QCoro::Task<> AuthController::signInWithEmailAndPassword()
             co_return;
         overlay.hide();
         log(errorText(e));
-        notice(QStringLiteral("auth.signInErrorTitle"), QStringLiteral("auth.signInError"), 7);
+        signInRefused(e);
     }
 }
 
@@ -243,7 +299,7 @@ QCoro::Task<> AuthController::signInAnonymously()
             co_return;
         overlay.hide();
         log(errorText(e));
-        notice(QStringLiteral("auth.signInErrorTitle"), QStringLiteral("auth.signInError"), 7);
+        notice(QStringLiteral("auth.signInErrorTitle"), QStringLiteral("auth.signInError"), 7, signInKind);
     }
 }
 
@@ -269,11 +325,55 @@ QCoro::Task<> AuthController::sendPasswordResetEmail()
         co_await adapter_->sendPasswordResetEmailAbstract(email_.trimmed());
         if (!alive)
             co_return;
-        notice(QStringLiteral("auth.resetPasswordNoticeTitle"), QStringLiteral("auth.resetPasswordNotice"), 5);
+        // No e-mail goes out from the embedded accounts: the code waits with the administrator.
+        if (resetCodeFromAdministrator())
+            notice(QStringLiteral("auth.resetCodeRequestedTitle"), QStringLiteral("auth.resetCodeRequested"), 7);
+        else
+            notice(QStringLiteral("auth.resetPasswordNoticeTitle"), QStringLiteral("auth.resetPasswordNotice"), 5);
     } catch (const std::exception &e) {
         if (!alive)
             co_return;
         notice(QStringLiteral("auth.resetPasswordFailed"), errorText(e), 10);
+    }
+}
+
+QCoro::Task<bool> AuthController::confirmPasswordReset(QString email, QString code, QString newPassword)
+{
+    const QPointer<AuthController> alive(this);
+    email = email.trimmed();
+    // The rules of a new account's password, checked here too: a page is not the only caller.
+    if (const QString problem = Validator::password(newPassword); !problem.isEmpty()) {
+        notice(QStringLiteral("auth.resetCodeFailedTitle"), problem, 7, resetCodeKind);
+        co_return false;
+    }
+    auto &overlay = with_.overlay;
+    overlay.show();
+    try {
+        co_await adapter_->confirmPasswordResetAbstract(email, code.trimmed(), newPassword.trimmed());
+        if (!alive)
+            co_return true;
+        overlay.hide();
+        email_ = email;
+        password_.clear();
+        emit fieldsChanged();
+        notice(QStringLiteral("auth.resetCodeDoneTitle"), QStringLiteral("auth.resetCodeDone"), 5, resetCodeKind);
+        with_.navigation.replaceAll(QStringLiteral("/signin"));
+        co_return true;
+    } catch (const std::exception &e) {
+        if (!alive)
+            co_return false;
+        overlay.hide();
+        log(errorText(e));
+        if (const AuthError *locked = authErrorOf(e, "TOO_MANY_ATTEMPTS_TRY_LATER"))
+            notice(QStringLiteral("auth.accountLockedTitle"), lockedMessage(locked->retryAfterMs()), 7, resetCodeKind);
+        else if (authErrorOf(e, "INVALID_OOB_CODE"))
+            notice(
+                QStringLiteral("auth.resetCodeFailedTitle"), QStringLiteral("auth.resetCodeInvalid"), 7, resetCodeKind);
+        else if (authErrorOf(e, "WEAK_PASSWORD"))
+            notice(QStringLiteral("auth.resetCodeFailedTitle"), QStringLiteral("validator.password"), 7, resetCodeKind);
+        else
+            notice(QStringLiteral("auth.resetCodeFailedTitle"), errorText(e), 10, resetCodeKind);
+        co_return false;
     }
 }
 
@@ -376,6 +476,11 @@ void AuthController::startSignOut()
 void AuthController::startPasswordReset()
 {
     start([this] { return sendPasswordResetEmail(); });
+}
+
+void AuthController::startPasswordResetWithCode(const QString &email, const QString &code, const QString &newPassword)
+{
+    start([this, email, code, newPassword] { return confirmPasswordReset(email, code, newPassword); });
 }
 
 void AuthController::startProfileUpdate(const QVariantMap &fields, const QString &oldEmail, const QString &password)

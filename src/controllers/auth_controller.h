@@ -32,6 +32,9 @@ class AuthController : public Controller {
     Q_PROPERTY(QString organisationField READ organisationField WRITE setOrganisationField NOTIFY fieldsChanged)
     Q_PROPERTY(bool policyAccepted READ policyAccepted WRITE setPolicyAccepted NOTIFY policyAcceptedChanged)
     Q_PROPERTY(bool signedIn READ isSignedIn NOTIFY firebaseUserChanged)
+    // The accounts of this game leave reset codes with the organisation's administrator, who
+    // hands them over; the player enters the code in the game.
+    Q_PROPERTY(bool resetCodeFromAdministrator READ resetCodeFromAdministrator CONSTANT)
 public:
     using AdapterFactory = std::function<std::unique_ptr<FireAuthAdapter>()>;
 
@@ -73,6 +76,7 @@ public:
     Q_INVOKABLE QString storedEmail() const;
     // The made-up addresses of anonymous players end in this domain (a setting).
     static QString anonymousMailDomain();
+    [[nodiscard]] bool resetCodeFromAdministrator() const;
 
     void handleAuthChanged(const std::optional<FirebaseUser> &user);
 
@@ -81,6 +85,9 @@ public:
     QCoro::Task<> signInAnonymously();
     QCoro::Task<> signOut();
     QCoro::Task<> sendPasswordResetEmail();
+    // Sets a new password with the reset code the administrator handed over; true when it
+    // was set. Leads to the sign-in screen, the address filled in, when it was.
+    QCoro::Task<bool> confirmPasswordReset(QString email, QString code, QString newPassword);
     QCoro::Task<> updateUser(QVariantMap fields, QString oldEmail, QString password);
     QCoro::Task<> deleteUser(QString email, QString password);
 
@@ -90,13 +97,21 @@ public:
     Q_INVOKABLE void startAnonymousSignIn();
     Q_INVOKABLE void startSignOut();
     Q_INVOKABLE void startPasswordReset();
+    Q_INVOKABLE void startPasswordResetWithCode(const QString &email, const QString &code, const QString &newPassword);
     Q_INVOKABLE void startProfileUpdate(const QVariantMap &fields, const QString &oldEmail, const QString &password);
     Q_INVOKABLE void startDeletion(const QString &email, const QString &password);
 
     // The user documents this controller writes for a new player.
     static UserModel signUpDocument(
         const FirebaseUser &account, const QString &name, const QString &organisation, const QString &language);
+    // An anonymous player reads as "Guest" and a short number of their own, in the language
+    // they start in, at an address of a reserved example domain.
     static UserModel anonymousDocument(const FirebaseUser &account, const QString &language);
+    // The four digits that tell one guest from another, the same for an account every time.
+    static QString guestNumber(const QString &uid);
+
+    // What a locked account is told: for how long when the back end says, else later.
+    static QString lockedMessage(std::optional<qint64> retryAfterMs);
 
 signals:
     void fieldsChanged();
@@ -108,7 +123,9 @@ signals:
 private:
     void setFirebaseUser(std::optional<FirebaseUser> user);
     QCoro::Task<> changeEmail(QString uid, QVariantMap fields);
-    void notice(const QString &title, const QString &message, int seconds);
+    void notice(const QString &title, const QString &message, int seconds, const QString &kind = {});
+    // The notice of a refused sign-in: the lock and its time, or wrong credentials.
+    void signInRefused(const std::exception &e);
 
     Collaborators with_;
     AdapterFactory factory_;

@@ -3,6 +3,8 @@
 #include "controllers/answers_controller.h"
 #include "controllers/find_by_id.h"
 #include "data/firebase_db.h"
+#include "game/mailbox_order.h"
+#include "game/player_profile.h"
 #include "models/variant_conversions.h"
 
 namespace hw {
@@ -10,23 +12,61 @@ namespace hw {
 EmailsController::EmailsController(FirebaseDB &db, std::function<AnswersController &()> answers)
     : db_(db)
     , answers_(std::move(answers))
-    , emails_(QStringLiteral("Failed to stream emails"),
-          [this] {
-              model_.replace(toRows(emails_.value()));
-              emit allEmailsChanged();
-          })
-    , model_({ "emailId", "subject", "from", "to", "date", "isPhishing", "attachments", "language" })
+    , emails_(QStringLiteral("Failed to stream emails"), [this] { showRows(); })
+    , model_({ "emailId", "subject", "shownSubject", "from", "to", "date", "isPhishing", "attachments", "language" })
 {
 }
 
-void EmailsController::onInit()
+void EmailsController::leavePlayer()
 {
-    bind(std::nullopt);
+    emails_.cancel();
+    player_.reset();
+    boundLanguage_.reset();
+    emails_.edit().clear();
+    showRows();
+    if (!showAll_) {
+        showAll_ = true;
+        emit showAllChanged();
+    }
+}
+
+void EmailsController::followPlayer(const UserModel &player)
+{
+    const bool addressedAnew = !player_ || PlayerProfile::identityOf(*player_) != PlayerProfile::identityOf(player)
+        || player_->uid != player.uid;
+    player_ = player;
+    if (!emails_.isBound() || boundLanguage_ != player.language)
+        bind(player.language);
+    else if (addressedAnew)
+        showRows();
 }
 
 void EmailsController::bind(const std::optional<QString> &language)
 {
-    emails_.bind([this, language](auto handlers) { return db_.emailsStream(language, std::move(handlers)); });
+    if (!player_)
+        player_ = db_.currentUser();
+    boundLanguage_ = language ? language : (player_ ? std::optional(player_->language) : std::nullopt);
+    emails_.bind([this, language](auto handlers) {
+        // Each delivery is put in the player's order before anything sees it.
+        return db_.emailsStream(language,
+            { [this, onData = std::move(handlers.onData)](std::vector<EmailModel> delivered) {
+                 onData(mailboxOrder(std::move(delivered), player_ ? player_->uid : QString()));
+             },
+                std::move(handlers.onError) });
+    });
+}
+
+void EmailsController::showRows()
+{
+    QList<QVariantMap> rows = toRows(emails_.value());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const EmailModel &email = emails_.value()[size_t(i)];
+        const QString subject = email.subject.value_or(QString());
+        rows[i].insert(
+            QStringLiteral("shownSubject"), player_ ? PlayerProfile::apply(subject, email, *player_) : subject);
+    }
+    model_.replace(std::move(rows));
+    emit allEmailsChanged();
 }
 
 void EmailsController::updateLanguage(const QString &language)
@@ -36,6 +76,7 @@ void EmailsController::updateLanguage(const QString &language)
 
 void EmailsController::nextLevel()
 {
+    player_ = db_.currentUser();
     bind(std::nullopt);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/controller.h"
 #include "game/answer_scoring.h"
+#include "player_session.h"
 #include "record_list_model.h"
 #include "stream_binding.h"
 
@@ -14,9 +15,11 @@ namespace hw {
 class AnswersController;
 class FirebaseDB;
 
-// The mailbox: the catalogue of simulated e-mails in the player's language, its filter,
-// the next unanswered e-mail, and the scoring of answers.
-class EmailsController : public Controller {
+// The mailbox: the catalogue of simulated e-mails in the player's language and in the
+// player's own order (mailbox_order.h), its filter, the next unanswered e-mail, and the
+// scoring of answers. Each row of the list also carries its subject addressed to the
+// player, as the opened e-mail shows it.
+class EmailsController : public Controller, public PlayerBound {
     Q_OBJECT
     Q_PROPERTY(hw::RecordListModel *allEmails READ model CONSTANT)
     Q_PROPERTY(bool showAll READ showAll NOTIFY showAllChanged)
@@ -24,8 +27,11 @@ public:
     // The answers are made at their first use, like this controller; answers finds them.
     EmailsController(FirebaseDB &db, std::function<AnswersController &()> answers);
 
-    // Binds the catalogue in the current player's language.
-    void onInit() override;
+    // The mailbox of another player starts empty, with its filter off.
+    void leavePlayer() override;
+    // Binds the catalogue in the player's language unless already bound to it; a change of
+    // the identity the e-mails are addressed to rewrites the subjects.
+    void followPlayer(const UserModel &player) override;
 
     [[nodiscard]] const std::vector<EmailModel> &allEmails() const { return emails_.value(); }
     [[nodiscard]] RecordListModel *model() { return &model_; }
@@ -54,12 +60,17 @@ signals:
 
 private:
     void bind(const std::optional<QString> &language);
+    void take(std::vector<EmailModel> delivered);
+    void showRows();
 
     FirebaseDB &db_;
     std::function<AnswersController &()> answers_;
     StreamBinding<std::vector<EmailModel>> emails_;
     RecordListModel model_;
     bool showAll_ = true;
+    // The player the mailbox is ordered and addressed for, and the language it is bound to.
+    std::optional<UserModel> player_;
+    std::optional<QString> boundLanguage_;
 };
 
 } // namespace hw

@@ -2,6 +2,7 @@
 
 #include "core/local_store.h"
 #include "i18n/catalogue_translator.h"
+#include "i18n/languages.h"
 #include "i18n/localization.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,12 @@ void LanguageController::updateLanguage(const QString &code)
     localstore::setValue(languageKey, code);
     applyLocale();
     emit languageChanged();
+}
+
+void LanguageController::useDeviceLanguage()
+{
+    const QString device = platformLocale_().name().left(2);
+    updateLanguage(languageCodes().contains(device) ? device : QStringLiteral("en"));
 }
 
 std::optional<QLocale> LanguageController::appliedLocale() const

@@ -34,6 +34,8 @@ public:
     void setInitialLocalLanguage();
     // Makes code current, stores it and re-translates the whole interface. "" ends as "en".
     Q_INVOKABLE void updateLanguage(const QString &code);
+    // The device's language when the game has it, else English: what nobody signed in reads.
+    void useDeviceLanguage();
 
     // The locale lookup currently uses; none until the root first applies one.
     [[nodiscard]] std::optional<QLocale> appliedLocale() const;

@@ -59,8 +59,23 @@ QVariant UserController::currentUserData() const
     return currentUser_ ? QVariant(toVariant(*currentUser_)) : QVariant();
 }
 
+void UserController::dropPlayer()
+{
+    currentUserSubscription_.cancel();
+    if (currentUser_) {
+        currentUser_.reset();
+        emit currentUserChanged();
+    }
+}
+
 void UserController::bindUserStream(const QString &uid)
 {
+    const bool anotherPlayer = account_ != uid;
+    if (anotherPlayer) {
+        dropPlayer();
+        account_ = uid;
+        emit playerChanged();
+    }
     log(QStringLiteral("Going to bind the current user stream"));
     currentUserSubscription_ = db_.currentUserStream(uid,
         { [this](UserModel user) {
@@ -70,6 +85,22 @@ void UserController::bindUserStream(const QString &uid)
             [](const std::exception &e) {
                 log.error(QStringLiteral("Failed to stream the current user"), QString::fromUtf8(e.what()));
             } });
+}
+
+void UserController::unbindUser()
+{
+    if (account_.isEmpty())
+        return;
+    dropPlayer();
+    users_.cancel();
+    users_.edit().clear();
+    usersModel_.replace({});
+    if (showOrganisationBoard_) {
+        showOrganisationBoard_ = false;
+        emit showOrganisationBoardChanged();
+    }
+    account_.clear();
+    emit playerChanged();
 }
 
 void UserController::bindUsersStream()

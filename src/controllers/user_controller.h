@@ -33,7 +33,14 @@ public:
     [[nodiscard]] RecordListModel *allUsersModel() { return &usersModel_; }
     [[nodiscard]] bool showOrganisationBoard() const { return showOrganisationBoard_; }
 
+    // The uid of the signed-in account this controller follows; empty when nobody is.
+    [[nodiscard]] const QString &account() const { return account_; }
+    // Follows the signed-in account's document. Another account than the one followed so
+    // far first drops the previous player's document and tells playerChanged.
     void bindUserStream(const QString &uid);
+    // Nobody is signed in any more: the player's document and the list of players go, and
+    // playerChanged tells it. Does nothing when no account was followed.
+    void unbindUser();
     void bindUsersStream();
 
     // Mean of the last ten scores, always divided by ten.
@@ -54,13 +61,17 @@ public:
 
 signals:
     void currentUserChanged();
+    // The signed-in account changed (to another player, or to nobody); account() says which.
+    void playerChanged();
     void showOrganisationBoardChanged();
 
 private:
     const UserModel &requireCurrentUser(const char *operation) const;
+    void dropPlayer();
 
     FirebaseDB &db_;
     NoticeQueue &notices_;
+    QString account_;
     std::optional<UserModel> currentUser_;
     Subscription currentUserSubscription_;
     StreamBinding<std::vector<UserModel>> users_;

@@ -77,11 +77,21 @@ Subscription FirebaseDB::usersStream(StreamHandlers<std::vector<UserModel>> hand
 
 Subscription FirebaseDB::answersStream(StreamHandlers<std::vector<AnswerModel>> handlers)
 {
+    adapter();
+    return answersStream(currentUserOrThrow("answersStream"), std::move(handlers));
+}
+
+Subscription FirebaseDB::answersStream(const UserModel &player, StreamHandlers<std::vector<AnswerModel>> handlers)
+{
     FirestoreAdapter &a = adapter();
-    const UserModel user = currentUserOrThrow("answersStream");
     log(QStringLiteral("Going to streaming answers of %1 at level %2")
-            .arg(user.uid, numberText(double(user.level), 0)));
-    return a.answersStream(user.uid, user.level, std::move(handlers));
+            .arg(player.uid, numberText(double(player.level), 0)));
+    return a.answersStream(player.uid, player.level, std::move(handlers));
+}
+
+std::optional<UserModel> FirebaseDB::currentUser() const
+{
+    return currentUser_ ? currentUser_() : std::nullopt;
 }
 
 Subscription FirebaseDB::emailsStream(

@@ -57,6 +57,12 @@ public:
     Subscription usersStream(StreamHandlers<std::vector<UserModel>> handlers);
     // The current user's answers at the current user's level.
     Subscription answersStream(StreamHandlers<std::vector<AnswerModel>> handlers);
+    // The answers of this player at their level: for a document that has just arrived and
+    // is not the current one yet.
+    Subscription answersStream(const UserModel &player, StreamHandlers<std::vector<AnswerModel>> handlers);
+    // The current player's document as the current-user source has it; none before its
+    // first delivery.
+    [[nodiscard]] std::optional<UserModel> currentUser() const;
     // No language: the current user's.
     Subscription emailsStream(const std::optional<QString> &language, StreamHandlers<std::vector<EmailModel>> handlers);
     Subscription phishingReasonStream(StreamHandlers<std::vector<PhishingReason>> handlers);

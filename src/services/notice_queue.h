@@ -21,7 +21,9 @@ public:
 };
 
 // The transient messages at the bottom of the screen. A new notice waits until the one on
-// screen has gone; each stays for its own time.
+// screen has gone; each stays for its own time. A new notice of the same kind as one on
+// screen or waiting takes its place instead of queueing behind it, so repeated attempts
+// (six refused sign-ins, a warning tapped again) never replay long after the fact.
 class NoticeQueue : public Controller {
     Q_OBJECT
     Q_PROPERTY(bool showing READ isShowing NOTIFY currentChanged)
@@ -31,7 +33,10 @@ public:
 
     NoticeQueue();
 
-    Q_INVOKABLE void show(const QString &title, const QString &message, int seconds = defaultSeconds);
+    // kind says what the notice is about: a newer notice of the same kind makes an older one
+    // that has not gone yet pointless. Empty: its title and message.
+    Q_INVOKABLE void show(
+        const QString &title, const QString &message, int seconds = defaultSeconds, const QString &kind = {});
     // The notice on screen leaves now (the player dismissed it).
     Q_INVOKABLE void dismiss();
 
@@ -45,11 +50,16 @@ signals:
     void currentChanged();
 
 private:
+    struct Queued {
+        Notice notice;
+        QString kind;
+    };
     void next();
 
-    std::deque<Notice> queue_;
+    std::deque<Queued> queue_;
     std::vector<Notice> history_;
     Notice current_;
+    QString currentKind_;
     bool showing_ = false;
     QTimer timer_;
 };

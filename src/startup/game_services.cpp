@@ -9,6 +9,7 @@
 #include "controllers/language_controller.h"
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
+#include "controllers/player_session.h"
 #include "controllers/theme_controller.h"
 #include "controllers/user_controller.h"
 #include "core/service_registry.h"
@@ -55,14 +56,30 @@ void registerGameServices(const std::shared_ptr<Backend> &backend)
     auto &languageController = registry.registerEager(std::move(language));
     auto &reasonController = registry.registerEager(std::move(reasons));
     auto &typeController = registry.registerEager(std::move(types));
+    auto &session = registry.registerEager(std::make_unique<PlayerSession>(userController));
+    // Signing out leaves the language of the device, as at a first start, not the last
+    // player's.
+    QObject::connect(
+        &userController, &UserController::playerChanged, &languageController, [&userController, &languageController] {
+            if (userController.account().isEmpty())
+                languageController.useDeviceLanguage();
+        });
 
     // The lazy ones find each other at their first use, so that none is made before it is
-    // needed (the answers need a signed-in player).
+    // needed (the answers need a signed-in player). What holds a player's data joins the
+    // session when it is made.
     const auto emails = []() -> EmailsController & { return service<EmailsController>(); };
     const auto answers = []() -> AnswersController & { return service<AnswersController>(); };
-    registry.registerLazy<EmailsController>([&db, answers] { return std::make_unique<EmailsController>(db, answers); });
-    registry.registerLazy<AnswersController>(
-        [&db, &notices] { return std::make_unique<AnswersController>(db, notices); });
+    registry.registerLazy<EmailsController>([&db, &session, answers] {
+        auto controller = std::make_unique<EmailsController>(db, answers);
+        session.join(*controller);
+        return controller;
+    });
+    registry.registerLazy<AnswersController>([&db, &notices, &session] {
+        auto controller = std::make_unique<AnswersController>(db, notices);
+        session.join(*controller);
+        return controller;
+    });
     registry.registerLazy<FeedbackController>([&db] { return std::make_unique<FeedbackController>(db); });
     registry.registerLazy<AnswerFlow>(
         [&userController, &reasonController, &typeController, &notices, &navigation, emails, answers] {
@@ -70,11 +87,11 @@ void registerGameServices(const std::shared_ptr<Backend> &backend)
                 userController, emails, answers, reasonController, typeController, notices, navigation });
         });
 
-    connectPlayerDocumentSteps(db, userController, themeController, languageController, navigation);
+    connectPlayerDocumentSteps(db, userController, themeController, languageController, session, navigation);
 }
 
-void connectPlayerDocumentSteps(
-    FirebaseDB &db, UserController &users, ThemeController &theme, LanguageController &language, Navigation &navigation)
+void connectPlayerDocumentSteps(FirebaseDB &db, UserController &users, ThemeController &theme,
+    LanguageController &language, PlayerSession &session, Navigation &navigation)
 {
     // A facade that outlives a closed registry reads no player from it.
     db.setCurrentUserSource([users = QPointer<UserController>(&users)]() -> std::optional<UserModel> {
@@ -86,14 +103,12 @@ void connectPlayerDocumentSteps(
             theme.setThemeMode(user.theme);
     });
     QObject::connect(&db, &FirebaseDB::currentUserDocumentArrived, &language, [&language](const UserModel &user) {
-        if (language.currentLanguage() == user.language)
-            return;
-        language.updateLanguage(user.language);
-        // A mailbox not made yet binds the player's language when it is first opened; making
-        // it here, before the player's first document has arrived, would find no player.
-        if (ServiceRegistry::instance().isMade<EmailsController>())
-            service<EmailsController>().updateLanguage(user.language);
+        if (language.currentLanguage() != user.language)
+            language.updateLanguage(user.language);
     });
+    // A part made later (the mailbox, when first opened) follows the player when it joins.
+    QObject::connect(&db, &FirebaseDB::currentUserDocumentArrived, &session,
+        [&session](const UserModel &user) { session.follow(user); });
     QObject::connect(&db, &FirebaseDB::currentUserDocumentArrived, &users,
         [&db](const UserModel &user) { db.joinToolboxIfShared(user); });
     QObject::connect(

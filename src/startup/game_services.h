@@ -9,6 +9,7 @@ namespace hw {
 class FirebaseDB;
 class LanguageController;
 class Navigation;
+class PlayerSession;
 class ThemeController;
 class UserController;
 
@@ -19,9 +20,10 @@ class UserController;
 void registerGameServices(const std::shared_ptr<Backend> &backend);
 
 // What each delivery of the player's user document does, in this order: the theme, the
-// language (then the catalogue's), the toolbox, a rebuild of every screen. Each step lives
-// as long as the controller it drives.
+// language, everything tied to the player (their answers, their mailbox in their language),
+// the toolbox, a rebuild of every screen. Each step lives as long as the controller it
+// drives.
 void connectPlayerDocumentSteps(FirebaseDB &db, UserController &users, ThemeController &theme,
-    LanguageController &language, Navigation &navigation);
+    LanguageController &language, PlayerSession &session, Navigation &navigation);
 
 } // namespace hw

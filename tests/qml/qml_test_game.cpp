@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "auth/auth_backend.h"
 #include "controllers/auth_controller.h"
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
@@ -17,6 +18,7 @@
 #include "notifications/notification_service.h"
 #include "services/notice_queue.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -267,6 +269,18 @@ QVariantList QmlTestGame::notices() const
     for (const Notice &n : service<NoticeQueue>().history())
         out << QVariantMap { { "title", n.title }, { "message", n.message }, { "seconds", n.seconds } };
     return out;
+}
+
+QString QmlTestGame::lastResetCode() const
+{
+    QFile outbox(resetOutboxPath());
+    if (!outbox.open(QIODevice::ReadOnly))
+        return {};
+    QString code;
+    for (auto it = QRegularExpression(QStringLiteral("Code: (\\S+)")).globalMatch(QString::fromUtf8(outbox.readAll()));
+         it.hasNext();)
+        code = it.next().captured(1);
+    return code;
 }
 
 QString QmlTestGame::preference(const QString &key) const

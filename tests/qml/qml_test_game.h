@@ -71,6 +71,8 @@ public:
     // Every notice asked for so far, oldest first: {title, message, seconds}.
     Q_INVOKABLE QVariantList notices() const;
     Q_INVOKABLE QString preference(const QString &key) const;
+    // The code of the last message in the password-reset outbox, as the administrator reads it.
+    Q_INVOKABLE QString lastResetCode() const;
     Q_INVOKABLE void resetNetworkCount();
     // Starts the reminder service as start-up does on a phone, with the in-process facility.
     Q_INVOKABLE void startReminders();

@@ -97,7 +97,7 @@ TestCase {
         press(child(page, "signUpButton"))
 
         tryVerify(() => currentName() === "dashboardPage", 5000)
-        tryVerify(() => UserController.currentUser.email === "nora.quinn@example.com")
+        tryVerify(() => UserController.currentUser && UserController.currentUser.email === "nora.quinn@example.com")
         const user = UserController.currentUser
         compare(user.name, "Nora Quinn")
         compare(user.organisation, "Fernwood Analytics")
@@ -215,23 +215,57 @@ TestCase {
         verify(!child(page, first).errorLabel.visible)
     }
 
-    function test_resetPasswordShowsWhereTheEmailWent() {
+    // No e-mail goes out from the embedded store: the administrator hands the code over and
+    // the player sets the new password in the game.
+    function test_resetPasswordWithTheAdministratorsCode() {
         TestGame.signUp("Rhea Vale", "rhea@example.com", "Compass5x")
         TestGame.signOut()
         const before = notices().length
         const page = open("/reset-password", "resetPasswordPage")
+        verify(child(page, "haveCodeLink").visible)
         typeInto(child(page, "emailInput"), "rhea@example.com")
         keyClick(Qt.Key_Return)
 
         tryVerify(() => currentName() === "resetPasswordConfirmedPage", 3000, currentName())
         compare(root.stack.depth, 1)
-        verify(child(root.currentPage, "confirmedMessage").text.endsWith(" rhea@example.com"))
+        const confirmed = root.currentPage
+        verify(child(confirmed, "confirmedMessage").text.indexOf("rhea@example.com") > 0)
         tryVerify(() => notices().length === before + 1)
-        compare(lastNotice().title, "auth.resetPasswordNoticeTitle")
+        compare(lastNotice().title, "auth.resetCodeRequestedTitle")
+        compare(child(confirmed, "emailInput").text, "rhea@example.com")
 
-        press(child(root.currentPage, "signInLink"))
-        tryVerify(() => currentName() === "signInPage")
-        compare(root.stack.depth, 1)
+        // A wrong code: told so, the page stays for another try.
+        typeInto(child(confirmed, "codeInput"), "WRONGCODE123")
+        typeInto(child(confirmed, "newPasswordInput"), "Lantern8q")
+        press(child(confirmed, "setPasswordButton"))
+        tryVerify(() => lastNotice().message === "auth.resetCodeInvalid")
+        compare(currentName(), "resetPasswordConfirmedPage")
+
+        typeInto(child(confirmed, "codeInput"), TestGame.lastResetCode())
+        press(child(confirmed, "setPasswordButton"))
+        tryVerify(() => currentName() === "signInPage", 5000, currentName())
+        compare(lastNotice().title, "auth.resetCodeDoneTitle")
+        compare(AuthController.emailField, "rhea@example.com")
+        AuthController.passwordField = "Lantern8q"
+        AuthController.startSignIn()
+        tryVerify(() => AuthController.signedIn, 5000)
+    }
+
+    function test_aWeakNewPasswordIsRefusedOnThePage() {
+        const page = open("/reset-password", "resetPasswordPage")
+        press(child(page, "haveCodeLink"))
+        tryVerify(() => currentName() === "resetPasswordConfirmedPage" && !root.stack.busy)
+        const confirmed = root.currentPage
+        verify(root.stack.depth > 1) // back returns to the reset page
+        typeInto(child(confirmed, "emailInput"), "rhea@example.com")
+        typeInto(child(confirmed, "codeInput"), "ABCDEF123456")
+        typeInto(child(confirmed, "newPasswordInput"), "lantern")
+        const before = notices().length
+        press(child(confirmed, "setPasswordButton"))
+        tryVerify(() => child(confirmed, "newPasswordInput").errorLabel.visible)
+        compare(child(confirmed, "newPasswordInput").errorLabel.text, Validator.password("lantern"))
+        wait(100)
+        compare(notices().length, before)
     }
 
     function test_resetLinksFollowTheNameField_data() {
@@ -248,10 +282,13 @@ TestCase {
         const links = [child(page, "signInLink"), child(page, "signUpLink")]
         for (const link of links)
             compare(link.visible, data.shown)
-        // Hidden links take no space: nothing is laid out below the button.
+        // Hidden links take no space: nothing is laid out below the way to enter a code,
+        // which every player who asked for one needs.
+        const codeLink = child(page, "haveCodeLink")
+        verify(codeLink.visible && codeLink.y > button.y)
         const form = button.parent
         if (!data.shown)
-            verify(form.implicitHeight - (button.y + button.height) <= 16)
+            verify(form.implicitHeight - (codeLink.y + codeLink.height) <= 16)
     }
 
     function test_profileUpdate_data() {

@@ -155,10 +155,13 @@ TestCase {
         compare(answer.score, 84.72)
         compare(AnswersController.selectedZones.length, 0)
 
-        // Next leaves the answered e-mail's page for the first e-mail not answered yet.
+        // Next leaves the answered e-mail's page for the first e-mail not answered yet, in the
+        // player's own order.
+        const next = EmailsController.nextUnansweredEmailId()
+        verify(next.length > 0 && next !== emailPage.emailId)
         const depth = root.stack.depth
         click(dialog, "nextButton")
-        tryVerify(() => currentName() === "emailPage" && root.currentPage.emailId === "en-012")
+        tryVerify(() => currentName() === "emailPage" && root.currentPage.emailId === next)
         compare(root.stack.depth, depth)
     }
 

@@ -172,7 +172,9 @@ private slots:
             const auto &u = *service<UserController>().currentUser();
             return u.level == level + 1 && u.allLevelScores.empty() && answers.answers().empty();
         }));
-        QCOMPARE(service<EmailsController>().nextUnansweredEmailId(), QStringLiteral("en-012"));
+        // Every e-mail is new again: the next one is the head of the player's mailbox.
+        QCOMPARE(service<EmailsController>().nextUnansweredEmailId(),
+            service<EmailsController>().allEmails().front().emailId);
         QCOMPARE(storedAnswers(game).front().level, level);
     }
 

@@ -7,6 +7,7 @@
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
 #include "controllers/user_controller.h"
+#include "controllers/validator.h"
 #include "core/debug_log.h"
 #include "core/local_store.h"
 #include "core/service_registry.h"
@@ -62,6 +63,19 @@ template<> char *toString(const hw::Notice &n)
 } // namespace QTest
 
 namespace {
+
+// The code of the last message in the password-reset outbox.
+QString outboxCode()
+{
+    QFile outbox(resetOutboxPath());
+    if (!outbox.open(QIODevice::ReadOnly))
+        return {};
+    const auto matches = QRegularExpression("Code: (\\S+)").globalMatch(QString::fromUtf8(outbox.readAll()));
+    QString code;
+    for (auto it = matches; it.hasNext();)
+        code = it.next().captured(1);
+    return code;
+}
 
 Notice lastNotice()
 {
@@ -133,9 +147,13 @@ private slots:
         const QString uid = auth().firebaseUser()->uid;
         QVERIFY(!auth().firebaseUser()->email);
         const UserModel doc = UserModel::fromMap(*game_->store().document("users", uid));
-        QCOMPARE(doc.name, "User " + uid);
+        // A friendly stand-in, the same for the account every time, at a short address of a
+        // reserved example domain.
+        const QString number = AuthController::guestNumber(uid);
+        QVERIFY(QRegularExpression("^[1-9][0-9]{3}$").match(number).hasMatch());
+        QCOMPARE(doc.name, "Guest " + number);
         QCOMPARE(doc.organisation, QStringLiteral("Anonymous Organisation"));
-        QCOMPARE(doc.email, QStringLiteral("user-%1@anonymous.hookwarden.invalid").arg(uid));
+        QCOMPARE(doc.email, QStringLiteral("guest-%1@example.org").arg(number));
         QCOMPARE(doc.frequency, QStringLiteral("frequency.weekly.name"));
         QCOMPARE(doc.theme, QStringLiteral("light"));
     }
@@ -328,11 +346,58 @@ private slots:
         QVERIFY(waitFor([&] { return !nextRun.isSignedIn(); }));
     }
 
-    void passwordReset()
+    void lockedAccountSaysSoAndForHowLong()
+    {
+        signUp("alex@example.com");
+        hw::testing::await(auth().signOut());
+        auto &notices = service<NoticeQueue>();
+        while (notices.isShowing())
+            notices.dismiss();
+        auto tryPassword = [](const QString &password) {
+            auth().setEmailField("alex@example.com");
+            auth().setPasswordField(password);
+            hw::testing::await(auth().signInWithEmailAndPassword());
+        };
+        for (int i = 0; i < LocalFireAuth::freeSignInFailures; ++i)
+            tryPassword("wrong-password");
+        QCOMPARE(lastNotice(), (Notice { "auth.signInErrorTitle", "auth.signInError", 7 }));
+        // The right password while locked: the lock and its time, not "incorrect".
+        tryPassword(strongPassword);
+        QVERIFY(!auth().isSignedIn());
+        QCOMPARE(lastNotice(),
+            (Notice { "auth.accountLockedTitle", "Too many failed attempts: this account is locked. Try again in 30 s.",
+                7 }));
+        // Six quick refusals leave one notice on screen, the latest, and none waiting.
+        QCOMPARE(notices.current(), lastNotice());
+        QCOMPARE(notices.waiting(), 0);
+    }
+
+    void lockedMessages_data()
+    {
+        QTest::addColumn<qint64>("retryAfterMs");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("back end gives no time") << qint64(-1) << "auth.accountLockedLater";
+        QTest::newRow("part of a second")
+            << qint64(200) << "Too many failed attempts: this account is locked. Try again in 1 s.";
+        QTest::newRow("a second short of a minute")
+            << qint64(59'001) << "Too many failed attempts: this account is locked. Try again in 1 min.";
+        QTest::newRow("minutes, rounded up")
+            << qint64(120'001) << "Too many failed attempts: this account is locked. Try again in 3 min.";
+    }
+
+    void lockedMessages()
+    {
+        QFETCH(qint64, retryAfterMs);
+        QFETCH(QString, message);
+        QCOMPARE(AuthController::lockedMessage(retryAfterMs < 0 ? std::nullopt : std::optional(retryAfterMs)), message);
+    }
+
+    void passwordResetWithTheCodeInTheGame()
     {
         signUp("alex@example.com");
         hw::testing::await(auth().signOut());
         QFile::remove(resetOutboxPath());
+        QVERIFY(auth().resetCodeFromAdministrator());
 
         LogCapture log;
         auth().setEmailField("nobody@example.com");
@@ -342,23 +407,71 @@ private slots:
         log.clear();
         auth().setEmailField("alex@example.com");
         hw::testing::await(auth().sendPasswordResetEmail());
-        // The same words whether or not the address has an account.
+        // The same words whether or not the address has an account; no e-mail is promised.
         QCOMPARE(log.lines("auth"), unknownLines);
-        QCOMPARE(lastNotice(), (Notice { "auth.resetPasswordNoticeTitle", "auth.resetPasswordNotice", 5 }));
-
-        QFile outbox(resetOutboxPath());
-        QVERIFY(outbox.open(QIODevice::ReadOnly));
-        const QString message = QString::fromUtf8(outbox.readAll());
-        const QString code = QRegularExpression("Code: (\\S+)").match(message).captured(1);
+        QCOMPARE(lastNotice(), (Notice { "auth.resetCodeRequestedTitle", "auth.resetCodeRequested", 7 }));
+        const QString code = outboxCode();
         QCOMPARE(code.size(), 12);
 
-        QVERIFY_THROWS_EXCEPTION(
-            AuthError, backend().resetPassword("alex@example.com", "WRONGCODE123", "Another-Pass-9"));
-        QVERIFY_THROWS_EXCEPTION(AuthError, backend().resetPassword("alex@example.com", code, "123"));
-        backend().resetPassword("alex@example.com", code, "Another-Pass-9");
+        auto confirm = [](const QString &email, const QString &c, const QString &password) {
+            return hw::testing::await(auth().confirmPasswordReset(email, c, password));
+        };
+        // A password the sign-up would refuse is refused before the code is even tried.
+        QVERIFY(!confirm("alex@example.com", code, "short1A"));
+        QCOMPARE(lastNotice().message, Validator::password("short1A"));
+        QVERIFY(!confirm("alex@example.com", "WRONGCODE123", "Another-Pass-9"));
+        QCOMPARE(lastNotice(), (Notice { "auth.resetCodeFailedTitle", "auth.resetCodeInvalid", 7 }));
+        QVERIFY(!confirm("nobody@example.com", code, "Another-Pass-9"));
+        QCOMPARE(lastNotice(), (Notice { "auth.resetCodeFailedTitle", "auth.resetCodeInvalid", 7 }));
+
+        QSignalSpy replaced(&service<Navigation>(), &Navigation::replaceAllRequested);
+        QVERIFY(confirm(" alex@example.com ", " " + code + " ", "Another-Pass-9"));
+        QCOMPARE(lastNotice(), (Notice { "auth.resetCodeDoneTitle", "auth.resetCodeDone", 5 }));
+        QCOMPARE(replaced.last().at(0).toString(), QStringLiteral("/signin"));
+        QCOMPARE(auth().emailField(), QStringLiteral("alex@example.com"));
+        QVERIFY(!service<LoadingOverlay>().isShown());
         QVERIFY(hw::testing::await(backend().signInWithEmailAndPasswordAbstract("alex@example.com", "Another-Pass-9")));
-        // A code works once.
+        // A code works once, in the game as with the administrator's tool.
+        QVERIFY(!confirm("alex@example.com", code, "Third-Pass-9"));
         QVERIFY_THROWS_EXCEPTION(AuthError, backend().resetPassword("alex@example.com", code, "Third-Pass-9"));
+        QVERIFY(!log.lines().join(u'\n').contains("Another-Pass-9"));
+    }
+
+    void resetCodesExpireAndGuessingThemLocks()
+    {
+        signUp("alex@example.com");
+        hw::testing::await(auth().signOut());
+        QFile::remove(resetOutboxPath());
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        LocalFireAuth accounts(game_->store().connection(), { resetOutboxPath(), {}, [&] { return now; } });
+        auto confirm = [&](const QString &code) -> QString {
+            try {
+                hw::testing::await(accounts.confirmPasswordResetAbstract("alex@example.com", code, "Another-Pass-9"));
+                return "ok";
+            } catch (const AuthError &e) {
+                return e.code();
+            }
+        };
+
+        hw::testing::await(accounts.sendPasswordResetEmailAbstract("alex@example.com"));
+        now = now.addSecs(LocalFireAuth::resetCodeMinutes * 60 + 1);
+        QCOMPARE(confirm(outboxCode()), QStringLiteral("INVALID_OOB_CODE"));
+
+        QFile::remove(resetOutboxPath());
+        hw::testing::await(accounts.sendPasswordResetEmailAbstract("alex@example.com"));
+        const QString code = outboxCode();
+        for (int i = 1; i < LocalFireAuth::freeSignInFailures; ++i)
+            QCOMPARE(confirm("WRONGCODE123"), QStringLiteral("INVALID_OOB_CODE"));
+        // Wrong codes count with the wrong passwords: the account is locked, even for the
+        // right code, until the lock ends.
+        try {
+            hw::testing::await(accounts.signInWithEmailAndPasswordAbstract("alex@example.com", "wrong"));
+        } catch (const AuthError &) {
+        }
+        QCOMPARE(confirm(code), QStringLiteral("TOO_MANY_ATTEMPTS_TRY_LATER"));
+        now = now.addMSecs(LocalFireAuth::lockMilliseconds(LocalFireAuth::freeSignInFailures) + 1);
+        QCOMPARE(confirm(code), QStringLiteral("ok"));
+        QVERIFY(hw::testing::await(accounts.signInWithEmailAndPasswordAbstract("alex@example.com", "Another-Pass-9")));
     }
 
     void noSecretInTheLogOrAnyDocument()

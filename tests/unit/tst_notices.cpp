@@ -31,6 +31,31 @@ private slots:
         QCOMPARE(q.history().size(), size_t(3));
     }
 
+    void aNoticeOfTheSameKindTakesThePlaceOfOneNotGone()
+    {
+        NoticeQueue q;
+        q.show("auth.signInErrorTitle", "auth.signInError", 7, "sign-in");
+        q.show("helps_page.snackbar_title_ok", "sent", 1);
+        q.show("email_view.warning.title", "attachment", 1);
+        // Six quick refusals: the one on screen says the latest, nothing piles up.
+        for (int i = 1; i <= 5; ++i)
+            q.show("auth.signInErrorTitle", QStringLiteral("locked %1").arg(i), 7, "sign-in");
+        QCOMPARE(q.current().message, QStringLiteral("locked 5"));
+        QCOMPARE(q.waiting(), 2);
+        // Without a kind, the same title and message are the same notice; a waiting one
+        // keeps its place.
+        q.show("email_view.warning.title", "attachment", 1);
+        q.show("helps_page.snackbar_title_ok", "sent again", 1);
+        QCOMPARE(q.waiting(), 3);
+        q.dismiss();
+        QCOMPARE(q.current().message, QStringLiteral("sent"));
+        q.dismiss();
+        QCOMPARE(q.current().message, QStringLiteral("attachment"));
+        q.dismiss();
+        QCOMPARE(q.current().message, QStringLiteral("sent again"));
+        QCOMPARE(q.history().size(), size_t(10));
+    }
+
     void overlayShowsOnce()
     {
         LoadingOverlay overlay;

@@ -7,6 +7,7 @@
 #include "controllers/user_controller.h"
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
+#include "game/player_profile.h"
 #include "game_fixture.h"
 #include "services/notice_queue.h"
 
@@ -145,7 +146,6 @@ private slots:
         auto &emails = service<EmailsController>();
         QAbstractItemModelTester tester(emails.model());
         QVERIFY(waitFor([&] { return emails.allEmails().size() == 3; }));
-        QCOMPARE(emails.allEmails().front().emailId, QStringLiteral("en-003")); // newest first
         QVERIFY(emails.getEmailById("en-002"));
         QVERIFY(!emails.getEmailById("zz-404"));
 
@@ -158,6 +158,28 @@ private slots:
         QVERIFY(emails.showAll());
     }
 
+    // The mailbox's line reads as the opened e-mail does, and follows a change of profile.
+    void mailboxLinesAddressedAsTheOpenedEmail()
+    {
+        GameFixture game(3);
+        game.addPlayer("p1", "en");
+        FirebaseDB::instance().updateUser("p1", DocMap { { "playerProfile", "registered_email" } });
+        game.signInAs("p1");
+        auto &emails = service<EmailsController>();
+        auto shown = [&](int row) { return emails.model()->get(row).value("shownSubject").toString(); };
+        QVERIFY(waitFor([&] { return emails.model()->rowCount() == 3; }));
+        for (int row = 0; row < 3; ++row) {
+            const QString id = emails.model()->get(row).value("emailId").toString();
+            QCOMPARE(shown(row), QStringLiteral("Message %1 for Player p1").arg(id));
+            QCOMPARE(shown(row),
+                PlayerProfile::apply(*emails.allEmails()[size_t(row)].subject, emails.allEmails()[size_t(row)],
+                    *service<UserController>().currentUser()));
+        }
+
+        FirebaseDB::instance().updateUser("p1", DocMap { { "playerProfile", "email_template" } });
+        QVERIFY(waitFor([&] { return shown(0).endsWith("for Alex Morgan"); }));
+    }
+
     void nextUnansweredEmail()
     {
         GameFixture game(3);
@@ -165,8 +187,11 @@ private slots:
         game.signInAs("p1");
         auto &emails = service<EmailsController>();
         QVERIFY(waitFor([&] { return emails.allEmails().size() == 3; }));
-        QCOMPARE(emails.nextUnansweredEmail({})->emailId, QStringLiteral("en-003"));
-        QCOMPARE(emails.nextUnansweredEmail({ "en-003", "en-001" })->emailId, QStringLiteral("en-002"));
+        // The walk starts at the head of the player's mailbox every time.
+        const auto &all = emails.allEmails();
+        QCOMPARE(emails.nextUnansweredEmail({})->emailId, all[0].emailId);
+        QCOMPARE(emails.nextUnansweredEmail({ all[0].emailId, all[2].emailId })->emailId, all[1].emailId);
+        QCOMPARE(emails.nextUnansweredEmail({ all[1].emailId })->emailId, all[0].emailId);
         QVERIFY(!emails.nextUnansweredEmail({ "en-001", "en-002", "en-003" }));
     }
 

@@ -75,6 +75,18 @@
         <source>Submit</source>
         <translation>Absenden</translation>
     </message>
+    <message id="auth.accountLockedFor">
+        <source>Too many failed attempts: this account is locked. Try again in %1.</source>
+        <translation>Zu viele fehlgeschlagene Versuche: Dieses Konto ist gesperrt. Versuchen Sie es in %1 erneut.</translation>
+    </message>
+    <message id="auth.accountLockedLater">
+        <source>Too many failed attempts: this account is locked for a while. Try again later.</source>
+        <translation>Zu viele fehlgeschlagene Versuche: Dieses Konto ist vorübergehend gesperrt. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="auth.accountLockedTitle">
+        <source>Account locked</source>
+        <translation>Konto gesperrt</translation>
+    </message>
     <message id="auth.cancel">
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -99,13 +111,29 @@
         <source>Please enter the password to delete your account</source>
         <translation>Bitte geben Sie Ihr Passwort ein, um Ihr Konto zu löschen</translation>
     </message>
+    <message id="auth.duration_minutes">
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message id="auth.duration_seconds">
+        <source>%1 s</source>
+        <translation>%1 Sek.</translation>
+    </message>
     <message id="auth.emailFormField">
         <source>Email</source>
         <translation>E-Mail</translation>
     </message>
+    <message id="auth.guestName">
+        <source>Guest %1</source>
+        <translation>Gast %1</translation>
+    </message>
     <message id="auth.nameFormField">
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+    <message id="auth.newPasswordFormField">
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
     </message>
     <message id="auth.organisationFormField">
         <source>Organisation</source>
@@ -114,6 +142,46 @@
     <message id="auth.passwordFormField">
         <source>Password</source>
         <translation>Passwort</translation>
+    </message>
+    <message id="auth.resetCodeButton">
+        <source>Set new password</source>
+        <translation>Neues Passwort festlegen</translation>
+    </message>
+    <message id="auth.resetCodeDone">
+        <source>Your password has been changed. Sign in with your new password.</source>
+        <translation>Ihr Passwort wurde geändert. Melden Sie sich mit Ihrem neuen Passwort an.</translation>
+    </message>
+    <message id="auth.resetCodeDoneTitle">
+        <source>Password changed</source>
+        <translation>Passwort geändert</translation>
+    </message>
+    <message id="auth.resetCodeFailedTitle">
+        <source>Password not changed</source>
+        <translation>Passwort nicht geändert</translation>
+    </message>
+    <message id="auth.resetCodeField">
+        <source>Reset code</source>
+        <translation>Rücksetzcode</translation>
+    </message>
+    <message id="auth.resetCodeHaveOne">
+        <source>I have a reset code</source>
+        <translation>Ich habe einen Rücksetzcode</translation>
+    </message>
+    <message id="auth.resetCodeInvalid">
+        <source>The code is wrong or has expired. Ask your organisation's administrator for a new one.</source>
+        <translation>Der Code ist falsch oder abgelaufen. Bitten Sie die Administration Ihrer Organisation um einen neuen.</translation>
+    </message>
+    <message id="auth.resetCodeMessage">
+        <source>Your organisation's administrator gives you a reset code for %1. Enter it here with your new password.</source>
+        <translation>Die Administration Ihrer Organisation gibt Ihnen einen Rücksetzcode für %1. Geben Sie ihn hier zusammen mit Ihrem neuen Passwort ein.</translation>
+    </message>
+    <message id="auth.resetCodeRequested">
+        <source>No e-mail is sent: your organisation's administrator gives you a code to set a new password.</source>
+        <translation>Es wird keine E-Mail verschickt: Die Administration Ihrer Organisation gibt Ihnen einen Code, mit dem Sie ein neues Passwort festlegen.</translation>
+    </message>
+    <message id="auth.resetCodeRequestedTitle">
+        <source>Reset requested</source>
+        <translation>Zurücksetzen angefordert</translation>
     </message>
     <message id="auth.resetPasswordButton">
         <source>Reset password</source>

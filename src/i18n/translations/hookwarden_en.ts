@@ -75,6 +75,18 @@
         <source>Submit</source>
         <translation>Submit</translation>
     </message>
+    <message id="auth.accountLockedFor">
+        <source>Too many failed attempts: this account is locked. Try again in %1.</source>
+        <translation>Too many failed attempts: this account is locked. Try again in %1.</translation>
+    </message>
+    <message id="auth.accountLockedLater">
+        <source>Too many failed attempts: this account is locked for a while. Try again later.</source>
+        <translation>Too many failed attempts: this account is locked for a while. Try again later.</translation>
+    </message>
+    <message id="auth.accountLockedTitle">
+        <source>Account locked</source>
+        <translation>Account locked</translation>
+    </message>
     <message id="auth.cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
@@ -99,13 +111,29 @@
         <source>Please enter the password to delete your account</source>
         <translation>Please enter the password to delete your account</translation>
     </message>
+    <message id="auth.duration_minutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="auth.duration_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
     <message id="auth.emailFormField">
         <source>Email</source>
         <translation>Email</translation>
     </message>
+    <message id="auth.guestName">
+        <source>Guest %1</source>
+        <translation>Guest %1</translation>
+    </message>
     <message id="auth.nameFormField">
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+    <message id="auth.newPasswordFormField">
+        <source>New password</source>
+        <translation>New password</translation>
     </message>
     <message id="auth.organisationFormField">
         <source>Organisation</source>
@@ -114,6 +142,46 @@
     <message id="auth.passwordFormField">
         <source>Password</source>
         <translation>Password</translation>
+    </message>
+    <message id="auth.resetCodeButton">
+        <source>Set new password</source>
+        <translation>Set new password</translation>
+    </message>
+    <message id="auth.resetCodeDone">
+        <source>Your password has been changed. Sign in with your new password.</source>
+        <translation>Your password has been changed. Sign in with your new password.</translation>
+    </message>
+    <message id="auth.resetCodeDoneTitle">
+        <source>Password changed</source>
+        <translation>Password changed</translation>
+    </message>
+    <message id="auth.resetCodeFailedTitle">
+        <source>Password not changed</source>
+        <translation>Password not changed</translation>
+    </message>
+    <message id="auth.resetCodeField">
+        <source>Reset code</source>
+        <translation>Reset code</translation>
+    </message>
+    <message id="auth.resetCodeHaveOne">
+        <source>I have a reset code</source>
+        <translation>I have a reset code</translation>
+    </message>
+    <message id="auth.resetCodeInvalid">
+        <source>The code is wrong or has expired. Ask your organisation's administrator for a new one.</source>
+        <translation>The code is wrong or has expired. Ask your organisation's administrator for a new one.</translation>
+    </message>
+    <message id="auth.resetCodeMessage">
+        <source>Your organisation's administrator gives you a reset code for %1. Enter it here with your new password.</source>
+        <translation>Your organisation's administrator gives you a reset code for %1. Enter it here with your new password.</translation>
+    </message>
+    <message id="auth.resetCodeRequested">
+        <source>No e-mail is sent: your organisation's administrator gives you a code to set a new password.</source>
+        <translation>No e-mail is sent: your organisation's administrator gives you a code to set a new password.</translation>
+    </message>
+    <message id="auth.resetCodeRequestedTitle">
+        <source>Reset requested</source>
+        <translation>Reset requested</translation>
     </message>
     <message id="auth.resetPasswordButton">
         <source>Reset password</source>

@@ -75,6 +75,18 @@
         <source>Submit</source>
         <translation>Enviar</translation>
     </message>
+    <message id="auth.accountLockedFor">
+        <source>Too many failed attempts: this account is locked. Try again in %1.</source>
+        <translation>Demasiados intentos fallidos: esta cuenta está bloqueada. Vuelve a intentarlo dentro de %1.</translation>
+    </message>
+    <message id="auth.accountLockedLater">
+        <source>Too many failed attempts: this account is locked for a while. Try again later.</source>
+        <translation>Demasiados intentos fallidos: esta cuenta está bloqueada temporalmente. Vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message id="auth.accountLockedTitle">
+        <source>Account locked</source>
+        <translation>Cuenta bloqueada</translation>
+    </message>
     <message id="auth.cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -99,13 +111,29 @@
         <source>Please enter the password to delete your account</source>
         <translation>Introduce tu contraseña para eliminar tu cuenta</translation>
     </message>
+    <message id="auth.duration_minutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="auth.duration_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
     <message id="auth.emailFormField">
         <source>Email</source>
         <translation>Correo electrónico</translation>
     </message>
+    <message id="auth.guestName">
+        <source>Guest %1</source>
+        <translation>Invitado %1</translation>
+    </message>
     <message id="auth.nameFormField">
         <source>Name</source>
         <translation>Nombre</translation>
+    </message>
+    <message id="auth.newPasswordFormField">
+        <source>New password</source>
+        <translation>Nueva contraseña</translation>
     </message>
     <message id="auth.organisationFormField">
         <source>Organisation</source>
@@ -114,6 +142,46 @@
     <message id="auth.passwordFormField">
         <source>Password</source>
         <translation>Contraseña</translation>
+    </message>
+    <message id="auth.resetCodeButton">
+        <source>Set new password</source>
+        <translation>Establecer nueva contraseña</translation>
+    </message>
+    <message id="auth.resetCodeDone">
+        <source>Your password has been changed. Sign in with your new password.</source>
+        <translation>Tu contraseña se ha cambiado. Inicia sesión con tu nueva contraseña.</translation>
+    </message>
+    <message id="auth.resetCodeDoneTitle">
+        <source>Password changed</source>
+        <translation>Contraseña cambiada</translation>
+    </message>
+    <message id="auth.resetCodeFailedTitle">
+        <source>Password not changed</source>
+        <translation>Contraseña no cambiada</translation>
+    </message>
+    <message id="auth.resetCodeField">
+        <source>Reset code</source>
+        <translation>Código de restablecimiento</translation>
+    </message>
+    <message id="auth.resetCodeHaveOne">
+        <source>I have a reset code</source>
+        <translation>Tengo un código de restablecimiento</translation>
+    </message>
+    <message id="auth.resetCodeInvalid">
+        <source>The code is wrong or has expired. Ask your organisation's administrator for a new one.</source>
+        <translation>El código es incorrecto o ha caducado. Pide uno nuevo al administrador de tu organización.</translation>
+    </message>
+    <message id="auth.resetCodeMessage">
+        <source>Your organisation's administrator gives you a reset code for %1. Enter it here with your new password.</source>
+        <translation>El administrador de tu organización te da un código de restablecimiento para %1. Introdúcelo aquí junto con tu nueva contraseña.</translation>
+    </message>
+    <message id="auth.resetCodeRequested">
+        <source>No e-mail is sent: your organisation's administrator gives you a code to set a new password.</source>
+        <translation>No se envía ningún correo: el administrador de tu organización te da un código para establecer una nueva contraseña.</translation>
+    </message>
+    <message id="auth.resetCodeRequestedTitle">
+        <source>Reset requested</source>
+        <translation>Restablecimiento solicitado</translation>
     </message>
     <message id="auth.resetPasswordButton">
         <source>Reset password</source>

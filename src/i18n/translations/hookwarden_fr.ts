@@ -75,6 +75,18 @@
         <source>Submit</source>
         <translation>Valider</translation>
     </message>
+    <message id="auth.accountLockedFor">
+        <source>Too many failed attempts: this account is locked. Try again in %1.</source>
+        <translation>Trop de tentatives échouées : ce compte est verrouillé. Réessayez dans %1.</translation>
+    </message>
+    <message id="auth.accountLockedLater">
+        <source>Too many failed attempts: this account is locked for a while. Try again later.</source>
+        <translation>Trop de tentatives échouées : ce compte est verrouillé pour un moment. Réessayez plus tard.</translation>
+    </message>
+    <message id="auth.accountLockedTitle">
+        <source>Account locked</source>
+        <translation>Compte verrouillé</translation>
+    </message>
     <message id="auth.cancel">
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -99,13 +111,29 @@
         <source>Please enter the password to delete your account</source>
         <translation>Veuillez saisir votre mot de passe pour supprimer votre compte</translation>
     </message>
+    <message id="auth.duration_minutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="auth.duration_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
     <message id="auth.emailFormField">
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
+    <message id="auth.guestName">
+        <source>Guest %1</source>
+        <translation>Invité %1</translation>
+    </message>
     <message id="auth.nameFormField">
         <source>Name</source>
         <translation>Nom</translation>
+    </message>
+    <message id="auth.newPasswordFormField">
+        <source>New password</source>
+        <translation>Nouveau mot de passe</translation>
     </message>
     <message id="auth.organisationFormField">
         <source>Organisation</source>
@@ -114,6 +142,46 @@
     <message id="auth.passwordFormField">
         <source>Password</source>
         <translation>Mot de passe</translation>
+    </message>
+    <message id="auth.resetCodeButton">
+        <source>Set new password</source>
+        <translation>Définir le nouveau mot de passe</translation>
+    </message>
+    <message id="auth.resetCodeDone">
+        <source>Your password has been changed. Sign in with your new password.</source>
+        <translation>Votre mot de passe a été modifié. Connectez-vous avec votre nouveau mot de passe.</translation>
+    </message>
+    <message id="auth.resetCodeDoneTitle">
+        <source>Password changed</source>
+        <translation>Mot de passe modifié</translation>
+    </message>
+    <message id="auth.resetCodeFailedTitle">
+        <source>Password not changed</source>
+        <translation>Mot de passe non modifié</translation>
+    </message>
+    <message id="auth.resetCodeField">
+        <source>Reset code</source>
+        <translation>Code de réinitialisation</translation>
+    </message>
+    <message id="auth.resetCodeHaveOne">
+        <source>I have a reset code</source>
+        <translation>J'ai un code de réinitialisation</translation>
+    </message>
+    <message id="auth.resetCodeInvalid">
+        <source>The code is wrong or has expired. Ask your organisation's administrator for a new one.</source>
+        <translation>Le code est erroné ou a expiré. Demandez-en un nouveau à l'administrateur de votre organisation.</translation>
+    </message>
+    <message id="auth.resetCodeMessage">
+        <source>Your organisation's administrator gives you a reset code for %1. Enter it here with your new password.</source>
+        <translation>L'administrateur de votre organisation vous donne un code de réinitialisation pour %1. Saisissez-le ici avec votre nouveau mot de passe.</translation>
+    </message>
+    <message id="auth.resetCodeRequested">
+        <source>No e-mail is sent: your organisation's administrator gives you a code to set a new password.</source>
+        <translation>Aucun e-mail n'est envoyé : l'administrateur de votre organisation vous donne un code pour définir un nouveau mot de passe.</translation>
+    </message>
+    <message id="auth.resetCodeRequestedTitle">
+        <source>Reset requested</source>
+        <translation>Réinitialisation demandée</translation>
     </message>
     <message id="auth.resetPasswordButton">
         <source>Reset password</source>

@@ -75,6 +75,18 @@
         <source>Submit</source>
         <translation>Invia</translation>
     </message>
+    <message id="auth.accountLockedFor">
+        <source>Too many failed attempts: this account is locked. Try again in %1.</source>
+        <translation>Troppi tentativi non riusciti: questo account è bloccato. Riprova tra %1.</translation>
+    </message>
+    <message id="auth.accountLockedLater">
+        <source>Too many failed attempts: this account is locked for a while. Try again later.</source>
+        <translation>Troppi tentativi non riusciti: questo account è temporaneamente bloccato. Riprova più tardi.</translation>
+    </message>
+    <message id="auth.accountLockedTitle">
+        <source>Account locked</source>
+        <translation>Account bloccato</translation>
+    </message>
     <message id="auth.cancel">
         <source>Cancel</source>
         <translation>Annulla</translation>
@@ -99,13 +111,29 @@
         <source>Please enter the password to delete your account</source>
         <translation>Inserisci la password per eliminare il tuo account</translation>
     </message>
+    <message id="auth.duration_minutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="auth.duration_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
     <message id="auth.emailFormField">
         <source>Email</source>
         <translation>Email</translation>
     </message>
+    <message id="auth.guestName">
+        <source>Guest %1</source>
+        <translation>Ospite %1</translation>
+    </message>
     <message id="auth.nameFormField">
         <source>Name</source>
         <translation>Nome</translation>
+    </message>
+    <message id="auth.newPasswordFormField">
+        <source>New password</source>
+        <translation>Nuova password</translation>
     </message>
     <message id="auth.organisationFormField">
         <source>Organisation</source>
@@ -114,6 +142,46 @@
     <message id="auth.passwordFormField">
         <source>Password</source>
         <translation>Password</translation>
+    </message>
+    <message id="auth.resetCodeButton">
+        <source>Set new password</source>
+        <translation>Imposta la nuova password</translation>
+    </message>
+    <message id="auth.resetCodeDone">
+        <source>Your password has been changed. Sign in with your new password.</source>
+        <translation>La tua password è stata cambiata. Accedi con la nuova password.</translation>
+    </message>
+    <message id="auth.resetCodeDoneTitle">
+        <source>Password changed</source>
+        <translation>Password cambiata</translation>
+    </message>
+    <message id="auth.resetCodeFailedTitle">
+        <source>Password not changed</source>
+        <translation>Password non cambiata</translation>
+    </message>
+    <message id="auth.resetCodeField">
+        <source>Reset code</source>
+        <translation>Codice di reimpostazione</translation>
+    </message>
+    <message id="auth.resetCodeHaveOne">
+        <source>I have a reset code</source>
+        <translation>Ho un codice di reimpostazione</translation>
+    </message>
+    <message id="auth.resetCodeInvalid">
+        <source>The code is wrong or has expired. Ask your organisation's administrator for a new one.</source>
+        <translation>Il codice è errato o scaduto. Chiedine uno nuovo all'amministratore della tua organizzazione.</translation>
+    </message>
+    <message id="auth.resetCodeMessage">
+        <source>Your organisation's administrator gives you a reset code for %1. Enter it here with your new password.</source>
+        <translation>L'amministratore della tua organizzazione ti dà un codice di reimpostazione per %1. Inseriscilo qui insieme alla nuova password.</translation>
+    </message>
+    <message id="auth.resetCodeRequested">
+        <source>No e-mail is sent: your organisation's administrator gives you a code to set a new password.</source>
+        <translation>Non viene inviata alcuna e-mail: l'amministratore della tua organizzazione ti dà un codice per impostare una nuova password.</translation>
+    </message>
+    <message id="auth.resetCodeRequestedTitle">
+        <source>Reset requested</source>
+        <translation>Reimpostazione richiesta</translation>
     </message>
     <message id="auth.resetPasswordButton">
         <source>Reset password</source>

@@ -75,6 +75,18 @@
         <source>Submit</source>
         <translation>送信</translation>
     </message>
+    <message id="auth.accountLockedFor">
+        <source>Too many failed attempts: this account is locked. Try again in %1.</source>
+        <translation>失敗した試行が多すぎるため、このアカウントはロックされています。%1後にもう一度お試しください。</translation>
+    </message>
+    <message id="auth.accountLockedLater">
+        <source>Too many failed attempts: this account is locked for a while. Try again later.</source>
+        <translation>失敗した試行が多すぎるため、このアカウントは一時的にロックされています。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="auth.accountLockedTitle">
+        <source>Account locked</source>
+        <translation>アカウントがロックされています</translation>
+    </message>
     <message id="auth.cancel">
         <source>Cancel</source>
         <translation>キャンセル</translation>
@@ -99,13 +111,29 @@
         <source>Please enter the password to delete your account</source>
         <translation>アカウントを削除するには、パスワードを入力してください</translation>
     </message>
+    <message id="auth.duration_minutes">
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message id="auth.duration_seconds">
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
     <message id="auth.emailFormField">
         <source>Email</source>
         <translation>メールアドレス</translation>
     </message>
+    <message id="auth.guestName">
+        <source>Guest %1</source>
+        <translation>ゲスト %1</translation>
+    </message>
     <message id="auth.nameFormField">
         <source>Name</source>
         <translation>名前</translation>
+    </message>
+    <message id="auth.newPasswordFormField">
+        <source>New password</source>
+        <translation>新しいパスワード</translation>
     </message>
     <message id="auth.organisationFormField">
         <source>Organisation</source>
@@ -114,6 +142,46 @@
     <message id="auth.passwordFormField">
         <source>Password</source>
         <translation>パスワード</translation>
+    </message>
+    <message id="auth.resetCodeButton">
+        <source>Set new password</source>
+        <translation>新しいパスワードを設定</translation>
+    </message>
+    <message id="auth.resetCodeDone">
+        <source>Your password has been changed. Sign in with your new password.</source>
+        <translation>パスワードが変更されました。新しいパスワードでサインインしてください。</translation>
+    </message>
+    <message id="auth.resetCodeDoneTitle">
+        <source>Password changed</source>
+        <translation>パスワードを変更しました</translation>
+    </message>
+    <message id="auth.resetCodeFailedTitle">
+        <source>Password not changed</source>
+        <translation>パスワードは変更されていません</translation>
+    </message>
+    <message id="auth.resetCodeField">
+        <source>Reset code</source>
+        <translation>リセットコード</translation>
+    </message>
+    <message id="auth.resetCodeHaveOne">
+        <source>I have a reset code</source>
+        <translation>リセットコードを持っています</translation>
+    </message>
+    <message id="auth.resetCodeInvalid">
+        <source>The code is wrong or has expired. Ask your organisation's administrator for a new one.</source>
+        <translation>コードが間違っているか、有効期限が切れています。組織の管理者に新しいコードを依頼してください。</translation>
+    </message>
+    <message id="auth.resetCodeMessage">
+        <source>Your organisation's administrator gives you a reset code for %1. Enter it here with your new password.</source>
+        <translation>組織の管理者から %1 のリセットコードが渡されます。ここに新しいパスワードと一緒に入力してください。</translation>
+    </message>
+    <message id="auth.resetCodeRequested">
+        <source>No e-mail is sent: your organisation's administrator gives you a code to set a new password.</source>
+        <translation>メールは送信されません。組織の管理者から、新しいパスワードを設定するためのコードが渡されます。</translation>
+    </message>
+    <message id="auth.resetCodeRequestedTitle">
+        <source>Reset requested</source>
+        <translation>リセットを申請しました</translation>
     </message>
     <message id="auth.resetPasswordButton">
         <source>Reset password</source>

@@ -75,6 +75,18 @@
         <source>Submit</source>
         <translation>Verzenden</translation>
     </message>
+    <message id="auth.accountLockedFor">
+        <source>Too many failed attempts: this account is locked. Try again in %1.</source>
+        <translation>Te veel mislukte pogingen: dit account is vergrendeld. Probeer het over %1 opnieuw.</translation>
+    </message>
+    <message id="auth.accountLockedLater">
+        <source>Too many failed attempts: this account is locked for a while. Try again later.</source>
+        <translation>Te veel mislukte pogingen: dit account is tijdelijk vergrendeld. Probeer het later opnieuw.</translation>
+    </message>
+    <message id="auth.accountLockedTitle">
+        <source>Account locked</source>
+        <translation>Account vergrendeld</translation>
+    </message>
     <message id="auth.cancel">
         <source>Cancel</source>
         <translation>Annuleren</translation>
@@ -99,13 +111,29 @@
         <source>Please enter the password to delete your account</source>
         <translation>Voer uw wachtwoord in om uw account te verwijderen</translation>
     </message>
+    <message id="auth.duration_minutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="auth.duration_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
     <message id="auth.emailFormField">
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
+    <message id="auth.guestName">
+        <source>Guest %1</source>
+        <translation>Gast %1</translation>
+    </message>
     <message id="auth.nameFormField">
         <source>Name</source>
         <translation>Naam</translation>
+    </message>
+    <message id="auth.newPasswordFormField">
+        <source>New password</source>
+        <translation>Nieuw wachtwoord</translation>
     </message>
     <message id="auth.organisationFormField">
         <source>Organisation</source>
@@ -114,6 +142,46 @@
     <message id="auth.passwordFormField">
         <source>Password</source>
         <translation>Wachtwoord</translation>
+    </message>
+    <message id="auth.resetCodeButton">
+        <source>Set new password</source>
+        <translation>Nieuw wachtwoord instellen</translation>
+    </message>
+    <message id="auth.resetCodeDone">
+        <source>Your password has been changed. Sign in with your new password.</source>
+        <translation>Uw wachtwoord is gewijzigd. Meld u aan met uw nieuwe wachtwoord.</translation>
+    </message>
+    <message id="auth.resetCodeDoneTitle">
+        <source>Password changed</source>
+        <translation>Wachtwoord gewijzigd</translation>
+    </message>
+    <message id="auth.resetCodeFailedTitle">
+        <source>Password not changed</source>
+        <translation>Wachtwoord niet gewijzigd</translation>
+    </message>
+    <message id="auth.resetCodeField">
+        <source>Reset code</source>
+        <translation>Herstelcode</translation>
+    </message>
+    <message id="auth.resetCodeHaveOne">
+        <source>I have a reset code</source>
+        <translation>Ik heb een herstelcode</translation>
+    </message>
+    <message id="auth.resetCodeInvalid">
+        <source>The code is wrong or has expired. Ask your organisation's administrator for a new one.</source>
+        <translation>De code is onjuist of verlopen. Vraag de beheerder van uw organisatie om een nieuwe.</translation>
+    </message>
+    <message id="auth.resetCodeMessage">
+        <source>Your organisation's administrator gives you a reset code for %1. Enter it here with your new password.</source>
+        <translation>De beheerder van uw organisatie geeft u een herstelcode voor %1. Vul die hier in, samen met uw nieuwe wachtwoord.</translation>
+    </message>
+    <message id="auth.resetCodeRequested">
+        <source>No e-mail is sent: your organisation's administrator gives you a code to set a new password.</source>
+        <translation>Er wordt geen e-mail verstuurd: de beheerder van uw organisatie geeft u een code om een nieuw wachtwoord in te stellen.</translation>
+    </message>
+    <message id="auth.resetCodeRequestedTitle">
+        <source>Reset requested</source>
+        <translation>Herstel aangevraagd</translation>
     </message>
     <message id="auth.resetPasswordButton">
         <source>Reset password</source>

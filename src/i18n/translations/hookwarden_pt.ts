@@ -75,6 +75,18 @@
         <source>Submit</source>
         <translation>Enviar</translation>
     </message>
+    <message id="auth.accountLockedFor">
+        <source>Too many failed attempts: this account is locked. Try again in %1.</source>
+        <translation>Muitas tentativas sem sucesso: esta conta está bloqueada. Tente novamente em %1.</translation>
+    </message>
+    <message id="auth.accountLockedLater">
+        <source>Too many failed attempts: this account is locked for a while. Try again later.</source>
+        <translation>Muitas tentativas sem sucesso: esta conta está bloqueada por um tempo. Tente novamente mais tarde.</translation>
+    </message>
+    <message id="auth.accountLockedTitle">
+        <source>Account locked</source>
+        <translation>Conta bloqueada</translation>
+    </message>
     <message id="auth.cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -99,13 +111,29 @@
         <source>Please enter the password to delete your account</source>
         <translation>Digite sua senha para excluir sua conta</translation>
     </message>
+    <message id="auth.duration_minutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="auth.duration_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
     <message id="auth.emailFormField">
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
+    <message id="auth.guestName">
+        <source>Guest %1</source>
+        <translation>Convidado %1</translation>
+    </message>
     <message id="auth.nameFormField">
         <source>Name</source>
         <translation>Nome</translation>
+    </message>
+    <message id="auth.newPasswordFormField">
+        <source>New password</source>
+        <translation>Nova senha</translation>
     </message>
     <message id="auth.organisationFormField">
         <source>Organisation</source>
@@ -114,6 +142,46 @@
     <message id="auth.passwordFormField">
         <source>Password</source>
         <translation>Senha</translation>
+    </message>
+    <message id="auth.resetCodeButton">
+        <source>Set new password</source>
+        <translation>Definir nova senha</translation>
+    </message>
+    <message id="auth.resetCodeDone">
+        <source>Your password has been changed. Sign in with your new password.</source>
+        <translation>Sua senha foi alterada. Entre com a nova senha.</translation>
+    </message>
+    <message id="auth.resetCodeDoneTitle">
+        <source>Password changed</source>
+        <translation>Senha alterada</translation>
+    </message>
+    <message id="auth.resetCodeFailedTitle">
+        <source>Password not changed</source>
+        <translation>Senha não alterada</translation>
+    </message>
+    <message id="auth.resetCodeField">
+        <source>Reset code</source>
+        <translation>Código de redefinição</translation>
+    </message>
+    <message id="auth.resetCodeHaveOne">
+        <source>I have a reset code</source>
+        <translation>Tenho um código de redefinição</translation>
+    </message>
+    <message id="auth.resetCodeInvalid">
+        <source>The code is wrong or has expired. Ask your organisation's administrator for a new one.</source>
+        <translation>O código está errado ou expirou. Peça um novo ao administrador da sua organização.</translation>
+    </message>
+    <message id="auth.resetCodeMessage">
+        <source>Your organisation's administrator gives you a reset code for %1. Enter it here with your new password.</source>
+        <translation>O administrador da sua organização entrega a você um código de redefinição para %1. Digite-o aqui com a nova senha.</translation>
+    </message>
+    <message id="auth.resetCodeRequested">
+        <source>No e-mail is sent: your organisation's administrator gives you a code to set a new password.</source>
+        <translation>Nenhum e-mail é enviado: o administrador da sua organização entrega a você um código para definir uma nova senha.</translation>
+    </message>
+    <message id="auth.resetCodeRequestedTitle">
+        <source>Reset requested</source>
+        <translation>Redefinição solicitada</translation>
     </message>
     <message id="auth.resetPasswordButton">
         <source>Reset password</source>

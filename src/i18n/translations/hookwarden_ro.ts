@@ -75,6 +75,18 @@
         <source>Submit</source>
         <translation>Trimiteți</translation>
     </message>
+    <message id="auth.accountLockedFor">
+        <source>Too many failed attempts: this account is locked. Try again in %1.</source>
+        <translation>Prea multe încercări eșuate: acest cont este blocat. Încercați din nou peste %1.</translation>
+    </message>
+    <message id="auth.accountLockedLater">
+        <source>Too many failed attempts: this account is locked for a while. Try again later.</source>
+        <translation>Prea multe încercări eșuate: acest cont este blocat temporar. Încercați din nou mai târziu.</translation>
+    </message>
+    <message id="auth.accountLockedTitle">
+        <source>Account locked</source>
+        <translation>Cont blocat</translation>
+    </message>
     <message id="auth.cancel">
         <source>Cancel</source>
         <translation>Anulați</translation>
@@ -99,13 +111,29 @@
         <source>Please enter the password to delete your account</source>
         <translation>Introduceți parola pentru a vă șterge contul</translation>
     </message>
+    <message id="auth.duration_minutes">
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="auth.duration_seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
     <message id="auth.emailFormField">
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
+    <message id="auth.guestName">
+        <source>Guest %1</source>
+        <translation>Invitat %1</translation>
+    </message>
     <message id="auth.nameFormField">
         <source>Name</source>
         <translation>Nume</translation>
+    </message>
+    <message id="auth.newPasswordFormField">
+        <source>New password</source>
+        <translation>Parolă nouă</translation>
     </message>
     <message id="auth.organisationFormField">
         <source>Organisation</source>
@@ -114,6 +142,46 @@
     <message id="auth.passwordFormField">
         <source>Password</source>
         <translation>Parolă</translation>
+    </message>
+    <message id="auth.resetCodeButton">
+        <source>Set new password</source>
+        <translation>Setează parola nouă</translation>
+    </message>
+    <message id="auth.resetCodeDone">
+        <source>Your password has been changed. Sign in with your new password.</source>
+        <translation>Parola a fost schimbată. Conectați-vă cu parola nouă.</translation>
+    </message>
+    <message id="auth.resetCodeDoneTitle">
+        <source>Password changed</source>
+        <translation>Parolă schimbată</translation>
+    </message>
+    <message id="auth.resetCodeFailedTitle">
+        <source>Password not changed</source>
+        <translation>Parola nu a fost schimbată</translation>
+    </message>
+    <message id="auth.resetCodeField">
+        <source>Reset code</source>
+        <translation>Cod de resetare</translation>
+    </message>
+    <message id="auth.resetCodeHaveOne">
+        <source>I have a reset code</source>
+        <translation>Am un cod de resetare</translation>
+    </message>
+    <message id="auth.resetCodeInvalid">
+        <source>The code is wrong or has expired. Ask your organisation's administrator for a new one.</source>
+        <translation>Codul este greșit sau a expirat. Cereți unul nou administratorului organizației.</translation>
+    </message>
+    <message id="auth.resetCodeMessage">
+        <source>Your organisation's administrator gives you a reset code for %1. Enter it here with your new password.</source>
+        <translation>Administratorul organizației vă dă un cod de resetare pentru %1. Introduceți-l aici împreună cu parola nouă.</translation>
+    </message>
+    <message id="auth.resetCodeRequested">
+        <source>No e-mail is sent: your organisation's administrator gives you a code to set a new password.</source>
+        <translation>Nu se trimite niciun e-mail: administratorul organizației vă dă un cod pentru a seta o parolă nouă.</translation>
+    </message>
+    <message id="auth.resetCodeRequestedTitle">
+        <source>Reset requested</source>
+        <translation>Resetare solicitată</translation>
     </message>
     <message id="auth.resetPasswordButton">
         <source>Reset password</source>

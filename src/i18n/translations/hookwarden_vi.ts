@@ -75,6 +75,18 @@
         <source>Submit</source>
         <translation>Gửi</translation>
     </message>
+    <message id="auth.accountLockedFor">
+        <source>Too many failed attempts: this account is locked. Try again in %1.</source>
+        <translation>Quá nhiều lần thử không thành công: tài khoản này đã bị khóa. Vui lòng thử lại sau %1.</translation>
+    </message>
+    <message id="auth.accountLockedLater">
+        <source>Too many failed attempts: this account is locked for a while. Try again later.</source>
+        <translation>Quá nhiều lần thử không thành công: tài khoản này tạm thời bị khóa. Vui lòng thử lại sau.</translation>
+    </message>
+    <message id="auth.accountLockedTitle">
+        <source>Account locked</source>
+        <translation>Tài khoản bị khóa</translation>
+    </message>
     <message id="auth.cancel">
         <source>Cancel</source>
         <translation>Hủy</translation>
@@ -99,13 +111,29 @@
         <source>Please enter the password to delete your account</source>
         <translation>Vui lòng nhập mật khẩu để xóa tài khoản của bạn</translation>
     </message>
+    <message id="auth.duration_minutes">
+        <source>%1 min</source>
+        <translation>%1 phút</translation>
+    </message>
+    <message id="auth.duration_seconds">
+        <source>%1 s</source>
+        <translation>%1 giây</translation>
+    </message>
     <message id="auth.emailFormField">
         <source>Email</source>
         <translation>Email</translation>
     </message>
+    <message id="auth.guestName">
+        <source>Guest %1</source>
+        <translation>Khách %1</translation>
+    </message>
     <message id="auth.nameFormField">
         <source>Name</source>
         <translation>Tên</translation>
+    </message>
+    <message id="auth.newPasswordFormField">
+        <source>New password</source>
+        <translation>Mật khẩu mới</translation>
     </message>
     <message id="auth.organisationFormField">
         <source>Organisation</source>
@@ -114,6 +142,46 @@
     <message id="auth.passwordFormField">
         <source>Password</source>
         <translation>Mật khẩu</translation>
+    </message>
+    <message id="auth.resetCodeButton">
+        <source>Set new password</source>
+        <translation>Đặt mật khẩu mới</translation>
+    </message>
+    <message id="auth.resetCodeDone">
+        <source>Your password has been changed. Sign in with your new password.</source>
+        <translation>Mật khẩu của bạn đã được thay đổi. Hãy đăng nhập bằng mật khẩu mới.</translation>
+    </message>
+    <message id="auth.resetCodeDoneTitle">
+        <source>Password changed</source>
+        <translation>Đã đổi mật khẩu</translation>
+    </message>
+    <message id="auth.resetCodeFailedTitle">
+        <source>Password not changed</source>
+        <translation>Chưa đổi được mật khẩu</translation>
+    </message>
+    <message id="auth.resetCodeField">
+        <source>Reset code</source>
+        <translation>Mã đặt lại</translation>
+    </message>
+    <message id="auth.resetCodeHaveOne">
+        <source>I have a reset code</source>
+        <translation>Tôi đã có mã đặt lại</translation>
+    </message>
+    <message id="auth.resetCodeInvalid">
+        <source>The code is wrong or has expired. Ask your organisation's administrator for a new one.</source>
+        <translation>Mã không đúng hoặc đã hết hạn. Hãy xin quản trị viên của tổ chức bạn một mã mới.</translation>
+    </message>
+    <message id="auth.resetCodeMessage">
+        <source>Your organisation's administrator gives you a reset code for %1. Enter it here with your new password.</source>
+        <translation>Quản trị viên của tổ chức sẽ đưa cho bạn mã đặt lại cho %1. Hãy nhập mã đó cùng mật khẩu mới tại đây.</translation>
+    </message>
+    <message id="auth.resetCodeRequested">
+        <source>No e-mail is sent: your organisation's administrator gives you a code to set a new password.</source>
+        <translation>Không có email nào được gửi: quản trị viên của tổ chức sẽ đưa cho bạn một mã để đặt mật khẩu mới.</translation>
+    </message>
+    <message id="auth.resetCodeRequestedTitle">
+        <source>Reset requested</source>
+        <translation>Đã yêu cầu đặt lại</translation>
     </message>
     <message id="auth.resetPasswordButton">
         <source>Reset password</source>

@@ -93,17 +93,19 @@ PageLayout {
             required property int index
             required property string emailId
             required property var subject
+            // The subject addressed to the player, as the opened e-mail shows it.
+            required property var shownSubject
             required property var from
             required property bool answered
             readonly property var score: answered ? AnswersController.scoreOf(emailId) : undefined
             readonly property bool isAnswered: score !== undefined
-            readonly property string shownSubject: subject ? subject : qsTrId("email_list_page.empty_subject")
+            readonly property string subjectText: shownSubject ? shownSubject : qsTrId("email_list_page.empty_subject")
 
             objectName: "emailCard_" + emailId
             width: ListView.view.width
             padding: 12
             highlighted: ListView.isCurrentItem && list.activeFocus
-            Accessible.name: shownSubject + ", " + (isAnswered ? AppInfo.rounded(score) + " %" : qsTrId("email_list_page.new_question_label"))
+            Accessible.name: subjectText + ", " + (isAnswered ? AppInfo.rounded(score) + " %" : qsTrId("email_list_page.new_question_label"))
             onClicked: {
                 list.currentIndex = index
                 page.open(emailId)
@@ -124,7 +126,7 @@ PageLayout {
                     PlainText {
                         objectName: "emailSubject"
                         Layout.fillWidth: true
-                        text: card.shownSubject
+                        text: card.subjectText
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.bodySize

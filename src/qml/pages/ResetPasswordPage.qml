@@ -3,7 +3,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Hookwarden
 
-// Asks for an e-mail to reset the password, then shows where it went.
+// Asks for an e-mail to reset the password, then shows where the code went: by e-mail, or
+// to the organisation's administrator, who hands it to the player.
 PageLayout {
     id: page
     objectName: "resetPasswordPage"
@@ -17,6 +18,15 @@ PageLayout {
         if (!pages)
             return
         pages.replace(null, Qt.resolvedUrl("ResetPasswordConfirmedPage.qml"), { params: { email: address } })
+    }
+
+    // A player who already holds a code (asked for earlier) goes straight to entering it;
+    // back returns here.
+    function enterCode() {
+        const pages = page.StackView.view
+        if (pages)
+            pages.push(Qt.resolvedUrl("ResetPasswordConfirmedPage.qml"),
+                       { params: { email: AuthController.emailField.trim() } })
     }
 
     function resetPassword() {
@@ -62,6 +72,14 @@ PageLayout {
                 Layout.fillWidth: true
                 label: qsTrId("auth.resetPasswordButton")
                 onClicked: page.resetPassword()
+            }
+            FormVerticalSpace { visible: AuthController.resetCodeFromAdministrator }
+            LabelButton {
+                objectName: "haveCodeLink"
+                visible: AuthController.resetCodeFromAdministrator
+                Layout.alignment: Qt.AlignHCenter
+                label: qsTrId("auth.resetCodeHaveOne")
+                onClicked: page.enterCode()
             }
 
             // A signed-in player comes here from the profile, whose name fills the field;
