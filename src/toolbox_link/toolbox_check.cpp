@@ -26,10 +26,11 @@ QCoro::Task<bool> runToolboxCheck(ToolboxCheckOptions options, std::function<voi
     };
     const QString master = QStringLiteral("127.0.0.1:%1").arg(tolvex::CommunicationApi::masterPort());
 
-    if (!step(co_await connector.connectToTolvexAPI(masterExecutor, pluginExecutor),
-            QStringLiteral("register and activate the plugin with the master on ") + master))
+    const bool registered = co_await connector.connectToTolvexAPI(masterExecutor, pluginExecutor);
+    if (!step(registered, QStringLiteral("register and activate the plugin with the master on ") + master))
         co_return false;
-    if (!step(co_await connector.connectToLocalStorage(),
+    const bool connected = co_await connector.connectToLocalStorage();
+    if (!step(connected,
             QStringLiteral("read the current user and device from :Local (user %1, device %2)")
                 .arg(connector.currentUser().value_or(QStringLiteral("none")),
                     connector.currentDevice().value_or(QStringLiteral("none")))))

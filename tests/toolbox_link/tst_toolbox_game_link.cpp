@@ -222,6 +222,40 @@ private slots:
         QCOMPARE(storedValue(master(), QStringLiteral(":Local"), QStringLiteral("currentUser")), QStringLiteral("u1"));
     }
 
+    void connectorRefusesWhatItCannotDo()
+    {
+        master();
+        QStringList errors;
+        TolvexApiConnector connector([&errors](const QString &error, const QString &) { errors << error; });
+        // Without its storage the value cannot be written: false, and the error reported.
+        QVERIFY(!QCoro::waitFor(connector.sendUserSensorData(QStringLiteral("1.0"))));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(QCoro::waitFor(connector.connectToTolvexAPI(masterExecutor, pluginExecutor)));
+        QVERIFY(QCoro::waitFor(connector.connectToLocalStorage()));
+        // Keys and values of different lengths: nothing is sent.
+        const QString node = QStringLiteral(":Devices:d1:") + TolvexApiConnector::pluginId;
+        const qint64 before = master().table().get(node) ? master().table().get(node)->lastModified() : 0;
+        QVERIFY(!QCoro::waitFor(connector.sendDataNode(QStringLiteral(":Devices:d1"),
+            QStringList { QStringLiteral("a"), QStringLiteral("b") },
+            QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") })));
+        QCOMPARE(master().table().get(node) ? master().table().get(node)->lastModified() : 0, before);
+        QCOMPARE(errors.size(), 1);
+        // A second registration only says so.
+        QVERIFY(QCoro::waitFor(connector.registerPluginListener()));
+        QVERIFY(QCoro::waitFor(connector.registerPluginListener()));
+        // An event without a handler is counted and dropped.
+        connector.addPluginEventhandler(tolvex::MessageType::SCAN_COMPLETED, [](const tolvex::Message &) {});
+        auto *listener = const_cast<PluginEventListener *>(connector.pluginListener());
+        listener->pluginEvent(tolvex::Message(tolvex::CommunicationApi::masterId, TolvexApiConnector::pluginId,
+            tolvex::MessageType::MENU_PRESSED, std::nullopt));
+        listener->pluginEvent(tolvex::Message(tolvex::CommunicationApi::masterId, TolvexApiConnector::pluginId,
+            tolvex::MessageType::SCAN_COMPLETED, std::nullopt));
+        const QString name = QStringLiteral("Eventlistener \"PluginListener-%1\"").arg(TolvexApiConnector::pluginId);
+        QCOMPARE(listener->toString(),
+            QStringLiteral("%1 has received 2 messages\n%1 has handled 1 messages\n%1 has dropped 1 messages")
+                .arg(name));
+    }
+
     void checkPassesEveryStep()
     {
         toolbox_master::ToolboxMaster &toolbox = master();
