@@ -1,19 +1,66 @@
 #include "app/app_shell.h"
 #include "core/debug_log.h"
+#include "toolbox_link/toolbox_check.h"
+
+#include "base/tolvex_log.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <QCoro/QCoroTask>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
+#include <cstring>
 
 Q_IMPORT_QML_PLUGIN(HookwardenPlugin)
+
+namespace {
+
+// The toolbox link check runs without a window, so it needs no display.
+int checkToolbox(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quellmark"));
+    QCoreApplication::setApplicationName(QStringLiteral("Hookwarden"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Checks the link to the toolbox master on 127.0.0.1:12348."));
+    parser.addHelpOption();
+    QCommandLineOption check(QStringLiteral("check-toolbox"), QStringLiteral("Check the toolbox link and exit."));
+    QCommandLineOption waitScan(QStringLiteral("wait-scan"),
+        QStringLiteral("Seconds to wait for the master's scan request (default 30)."), QStringLiteral("seconds"),
+        QStringLiteral("30"));
+    QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Also print the link's log lines."));
+    parser.addOptions({ check, waitScan, verbose });
+    parser.process(app);
+    bool ok = false;
+    const double seconds = parser.value(waitScan).toDouble(&ok);
+    if (!ok || seconds < 0 || seconds > 3600) {
+        std::fprintf(stderr, "--wait-scan takes a number of seconds from 0 to 3600\n");
+        return 2;
+    }
+    if (!parser.isSet(verbose))
+        tolvex::setLogSink([](tolvex::LogLevel, const QString &) {});
+    hw::ToolboxCheckOptions options;
+    options.waitScan = std::chrono::milliseconds(qint64(seconds * 1000));
+    const bool passed = QCoro::waitFor(hw::runToolboxCheck(options, [](const QString &line) {
+        std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+        std::fflush(stdout);
+    }));
+    std::fprintf(stdout, "%s\n", passed ? "toolbox check passed" : "toolbox check failed");
+    return passed ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     hw::debuglog::installQtHandler();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check-toolbox") == 0)
+            return checkToolbox(argc, argv);
+    }
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Quellmark"));
@@ -32,6 +79,13 @@ int main(int argc, char *argv[])
                        "the light and dark themes as PNG files in <folder>, then exit."),
         QStringLiteral("folder"));
     parser.addOption(tour);
+    // Handled before the window exists (checkToolbox); listed here for --help.
+    parser.addOption(QCommandLineOption(QStringLiteral("check-toolbox"),
+        QStringLiteral("Check the link to the toolbox master on 127.0.0.1:12348 without a window, print one line "
+                       "per step and exit 0 when every step passed.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("wait-scan"),
+        QStringLiteral("With --check-toolbox: seconds to wait for the master's scan request (default 30)."),
+        QStringLiteral("seconds")));
     parser.process(app);
 
     // The tour plays on data folders of its own, so it neither reads nor changes the player's.

@@ -18,6 +18,10 @@
 #include "services/loading_overlay.h"
 #include "services/navigation.h"
 #include "services/notice_queue.h"
+#include "toolbox_link/tolvex_api_service.h"
+
+#include "base/tolvex_log.h"
+#include "communication/communication_api.h"
 
 #include <QPointer>
 
@@ -88,6 +92,33 @@ void registerGameServices(const std::shared_ptr<Backend> &backend)
         });
 
     connectPlayerDocumentSteps(db, userController, themeController, languageController, session, navigation);
+    connectToolboxLink(db, userController, notices, overlay);
+}
+
+void connectToolboxLink(FirebaseDB &db, UserController &users, NoticeQueue &notices, LoadingOverlay &overlay)
+{
+    tolvex::setLogSink(
+        [](tolvex::LogLevel, const QString &line) { debuglog::write(QStringLiteral("TolvexApi"), line); });
+    auto &registry = ServiceRegistry::instance();
+    auto &toolbox = registry.registerEager(std::make_unique<TolvexApiService>(
+        TolvexApiService::Collaborators { notices, overlay, [users = QPointer<UserController>(&users)] {
+                                             if (!users)
+                                                 throw std::runtime_error("no player");
+                                             return users->getTolvexValue();
+                                         } }));
+    // The link outlives neither the registry nor the facade's reset; a join after either
+    // does nothing.
+    db.setToolboxJoin([link = QPointer<TolvexApiService>(&toolbox)](std::function<void()> onFailure) {
+        if (link)
+            tolvex::runDetached(link->connectToTolvexToolbox(std::move(onFailure)), QStringLiteral("toolbox start"));
+    });
+    users.sendUserScore = [link = QPointer<TolvexApiService>(&toolbox)](double value) {
+        if (!link)
+            return;
+        tolvex::runDetached(
+            [](QCoro::Task<bool> send) -> QCoro::Task<void> { co_await std::move(send); }(link->sendUserScore(value)),
+            QStringLiteral("toolbox score"));
+    };
 }
 
 void connectPlayerDocumentSteps(FirebaseDB &db, UserController &users, ThemeController &theme,

@@ -8,7 +8,9 @@ namespace hw {
 
 class FirebaseDB;
 class LanguageController;
+class LoadingOverlay;
 class Navigation;
+class NoticeQueue;
 class PlayerSession;
 class ThemeController;
 class UserController;
@@ -25,5 +27,9 @@ void registerGameServices(const std::shared_ptr<Backend> &backend);
 // drives.
 void connectPlayerDocumentSteps(FirebaseDB &db, UserController &users, ThemeController &theme,
     LanguageController &language, PlayerSession &session, Navigation &navigation);
+
+// The toolbox link: made once, joined by the facade when the player shares with the toolbox,
+// and sent the overall value after every answer while sharing is on.
+void connectToolboxLink(FirebaseDB &db, UserController &users, NoticeQueue &notices, LoadingOverlay &overlay);
 
 } // namespace hw

@@ -10,6 +10,7 @@
 #include "notifications/in_process_notification_facility.h"
 #include "notifications/notification_service.h"
 #include "services/notice_queue.h"
+#include "toolbox_link/tolvex_api_service.h"
 
 #include <QDir>
 
@@ -81,6 +82,7 @@ bool Startup::run(const RootAttacher &attachRoot)
         // 8.
         reporter_ = services_.makeErrorReporter();
         reporter_->start(errorReporterSettings());
+        service<TolvexApiService>().setErrorReporter(reporter_.get());
         attachRoot();
         return true;
     } catch (const std::exception &e) {

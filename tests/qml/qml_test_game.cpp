@@ -12,6 +12,7 @@
 #include "core/local_store.h"
 #include "core/service_registry.h"
 #include "core/utils.h"
+#include "data/firebase_db.h"
 #include "models/answer_model.h"
 #include "models/doc_json.h"
 #include "notifications/in_process_notification_facility.h"
@@ -106,6 +107,9 @@ QmlTestGame::QmlTestGame(CountingNetworkFactory &network, QObject *parent)
     , network_(network)
     , game_(std::make_unique<GameFixture>(12))
 {
+    // The pages never reach for a toolbox master: a start with none would hold the loading
+    // overlay over the page for the whole attempt. The link has tests of its own.
+    FirebaseDB::instance().setToolboxJoin([](const std::function<void()> &) {});
     ServiceRegistry::instance().markReady();
     GameFixture::settle();
 }

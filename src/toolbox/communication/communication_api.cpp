@@ -28,6 +28,11 @@ quint16 &masterPortSlot()
     static quint16 port = 12348;
     return port;
 }
+CommunicationApi::Timing &defaultTimingSlot()
+{
+    static CommunicationApi::Timing timing;
+    return timing;
+}
 QString &masterExecutorSlot()
 {
     static QString executor;
@@ -95,6 +100,7 @@ CommunicationApi::CommunicationApi(QString executor, QString id, QObject *parent
     : QObject(parent)
     , m_id(std::move(id))
     , m_executor(std::move(executor))
+    , m_timing(defaultTimingSlot())
 {
     m_communicator = new TolvexCommunicator([this](const Message &m) { receivedMessage(m); }, this);
     if (!isMaster()) {
@@ -115,6 +121,15 @@ QString CommunicationApi::stateDirectory()
     if (stateDirectorySlot().isEmpty())
         return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return stateDirectorySlot();
+}
+
+void CommunicationApi::setDefaultTiming(const Timing &timing)
+{
+    defaultTimingSlot() = timing;
+}
+CommunicationApi::Timing CommunicationApi::defaultTiming()
+{
+    return defaultTimingSlot();
 }
 
 void CommunicationApi::setMasterPort(quint16 port)

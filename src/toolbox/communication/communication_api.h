@@ -44,6 +44,9 @@ public:
     [[nodiscard]] PassthroughController *storage() const { return m_storage.get(); }
     [[nodiscard]] TolvexCommunicator &communicator() { return *m_communicator; }
     [[nodiscard]] Timing &timing() { return m_timing; }
+    // The timing every API object made from now on starts with; tests shorten it.
+    static void setDefaultTiming(const Timing &timing);
+    static Timing defaultTiming();
 
     // Restores the state, listens and, for a plugin, registers and activates it.
     QCoro::Task<void> initialize();

@@ -5,8 +5,9 @@
 
 namespace tolvex::TolvexApi {
 
-// The object for `id`, made and initialised on the first request. It stays in the table even
-// when initialising fails, and a later request returns it as it is.
+// The object for `id`, made and initialised on the first request. It stays in the table; a
+// request while it is still starting returns it as it is, and a request after its start
+// failed starts it again.
 QCoro::Task<CommunicationApi *> getTolvexApi(const QString &executor, const QString &id);
 
 } // namespace tolvex::TolvexApi
