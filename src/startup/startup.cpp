@@ -23,6 +23,14 @@ QString errorText(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
+// Only one of the two keys is set (both missing means no project at all): the second line
+// names the other, so whoever configures the game knows what to add.
+void logMissingKey(const CloudConfig &cloud)
+{
+    log.error(QStringLiteral("ERROR: missing environment parameters for firebase configuration"),
+        cloud.missingKeys().join(QStringLiteral(", ")) + QStringLiteral(" is not set"));
+}
+
 } // namespace
 
 // Phones come here before the rest of the registry is filled: the reminder service is made
@@ -98,7 +106,7 @@ void Startup::setUpPlatform()
             return;
         }
         if (!options_.cloud.isComplete()) {
-            log(QStringLiteral("ERROR: missing environment parameters for firebase configuration"));
+            logMissingKey(options_.cloud);
             return;
         }
         try {
@@ -119,7 +127,7 @@ void Startup::setUpPlatform()
             services_.initCloudClients(options_.cloud);
             cloudClientsReady_ = true;
         } else if (!options_.cloud.isEmpty()) {
-            log(QStringLiteral("ERROR: missing environment parameters for firebase configuration"));
+            logMissingKey(options_.cloud);
         }
     } catch (const std::exception &e) {
         log.error(QStringLiteral("Failed to initialize Firebase"), errorText(e));

@@ -171,13 +171,28 @@ private slots:
             << ""
             << "" << true
             << QStringList { "Windows environments", "No cloud project configured: playing on the embedded store" };
+        // The second line names the key that is missing.
         QTest::newRow("desktop missing the project id")
             << desktop << "key"
             << ""
             << ""
             << "" << true
-            << QStringList { "Windows environments",
-                   "ERROR: missing environment parameters for firebase configuration" };
+            << QStringList { "Windows environments", "ERROR: missing environment parameters for firebase configuration",
+                   "FIREBASE_PROJECT_ID is not set" };
+        QTest::newRow("desktop missing the API key")
+            << desktop << ""
+            << "project"
+            << ""
+            << "" << true
+            << QStringList { "Windows environments", "ERROR: missing environment parameters for firebase configuration",
+                   "FIREBASE_API_KEY is not set" };
+        QTest::newRow("phone missing the API key")
+            << phone << ""
+            << "project"
+            << ""
+            << "" << true
+            << QStringList { "Not Windows environments",
+                   "ERROR: missing environment parameters for firebase configuration", "FIREBASE_API_KEY is not set" };
         QTest::newRow("desktop cloud set-up fails, store stops start-up")
             << desktop << "key"
             << "project"
