@@ -347,6 +347,7 @@ private slots:
         QCOMPARE(lastNotice(), (Notice { "auth.resetPasswordNoticeTitle", "auth.resetPasswordNotice", 5 }));
 
         QFile outbox(resetOutboxPath());
+        QCOMPARE(outbox.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(outbox.open(QIODevice::ReadOnly));
         const QString message = QString::fromUtf8(outbox.readAll());
         const QString code = QRegularExpression("Code: (\\S+)").match(message).captured(1);

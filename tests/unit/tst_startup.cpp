@@ -199,8 +199,8 @@ private slots:
             << ""
             << "token store unreadable" << false
             << QStringList { "Windows environments", "Failed to initialize Fireabse on Windows",
-                   "token store unreadable", "Start-up stopped",
-                   "The cloud document client has not been initialised." };
+                   "token store unreadable", "Start-up stopped", "The cloud document client has not been initialised.",
+                   "Start-up failure: other" };
         // The cloud's document client alone is not enough: the account controller needs the
         // cloud's authentication too, and stops start-up without it.
         QTest::newRow("desktop cloud without authentication")
@@ -209,7 +209,7 @@ private slots:
             << ""
             << "" << false
             << QStringList { "Windows environments", "Start-up stopped",
-                   "The cloud authentication client has not been initialised." };
+                   "The cloud authentication client has not been initialised.", "Start-up failure: other" };
         QTest::newRow("phone notifications fail")
             << phone << ""
             << ""
@@ -222,7 +222,8 @@ private slots:
             << "no permission"
             << "" << false
             << QStringList { "Not Windows environments", "Failed to initialize Firebase", "no permission",
-                   "Start-up stopped", "The cloud document client has not been initialised." };
+                   "Start-up stopped", "The cloud document client has not been initialised.",
+                   "Start-up failure: other" };
     }
 
     void branches()
