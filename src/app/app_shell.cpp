@@ -45,7 +45,48 @@ bool AppShell::start()
     if (!options_.tourFolder.isEmpty())
         startupOptions.cloud = {};
     startup_ = std::make_unique<Startup>(startupOptions, services_);
-    return startup_->run([this] { attachRoot(); });
+    if (startup_->run([this] { attachRoot(); }))
+        return true;
+    return startup_->failure() && showFailure(*startup_->failure());
+}
+
+bool AppShell::showFailure(const StartupFailure &failure)
+{
+    const QString language = failureLanguage();
+    const StartupFailureText text = startupFailureText(failure, language);
+    // Whatever start-up got to make of the game's window goes first; the style and the
+    // fonts are set once, before the first engine.
+    if (!engine_) {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        loadBundledFonts();
+    }
+    window_ = nullptr;
+    engine_.reset();
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImportPath(QStringLiteral(":/qt/qml"));
+    engine_->setInitialProperties({ { QStringLiteral("heading"), text.title },
+        { QStringLiteral("message"), text.message }, { QStringLiteral("detail"), text.detail },
+        { QStringLiteral("report"), text.report }, { QStringLiteral("closeLabel"), text.close } });
+    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Hookwarden/qml/StartupFailureWindow.qml")));
+    auto *window = engine_->rootObjects().isEmpty() ? nullptr
+                                                    : qobject_cast<QQuickWindow *>(engine_->rootObjects().constFirst());
+    if (!window) {
+        log(QStringLiteral("The start-up failure window could not be shown"));
+        return false;
+    }
+    // Closing the window ends the game with the failure's status, never as a normal exit.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(window, &QQuickWindow::visibleChanged, qApp, [](bool visible) {
+        if (!visible)
+            QCoreApplication::exit(1);
+    });
+    if (options_.quitAfterFirstFrame || !options_.tourFolder.isEmpty()) {
+        connect(
+            window, &QQuickWindow::frameSwapped, qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    }
+    log(QStringLiteral("Start-up failure shown to the player (%1): %2").arg(language, failureKindName(failure.kind)));
+    window->show();
+    return true;
 }
 
 void AppShell::attachRoot()

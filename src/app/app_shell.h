@@ -25,11 +25,14 @@ public:
     explicit AppShell(ShellOptions options, QObject *parent = nullptr);
     ~AppShell() override;
 
-    // Runs start-up; false when it stopped (the debug log says why).
+    // Runs start-up. When it stopped, shows the player why instead of the game; the event
+    // loop then ends with status 1 once that window is closed (at once after its first frame
+    // with quitAfterFirstFrame or a tour). False when not even that window could be shown.
     bool start();
 
 private:
     void attachRoot();
+    bool showFailure(const StartupFailure &failure);
     void onFirstFrame();
 
     ShellOptions options_;

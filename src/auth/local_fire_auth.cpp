@@ -3,6 +3,7 @@
 #include "auth_error.h"
 #include "core/debug_log.h"
 #include "core/local_store.h"
+#include "core/private_files.h"
 #include "password_hash.h"
 
 #include <QFile>
@@ -169,9 +170,10 @@ QCoro::Task<> LocalFireAuth::sendPasswordResetEmailAbstract(QString email)
             accounts_.putResetCode(email, { passwords::digest(code), expires.toMSecsSinceEpoch() });
 
             QFile outbox(options_.resetOutboxPath);
-            if (!outbox.open(QIODevice::Append | QIODevice::Text))
+            // The code is as good as the password: private from the file's first byte.
+            if (!outbox.open(QIODevice::Append | QIODevice::Text, privateFileMode))
                 throw std::runtime_error("cannot write the password-reset outbox " + outbox.fileName().toStdString());
-            outbox.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            outbox.setPermissions(privateFileMode);
             // The administrator hands the code to the player, who sets the new password in the
             // game; the administrator never needs to know it.
             outbox.write(QStringLiteral("To: %1\nSubject: Reset your Hookwarden password\nCode: %2\nExpires: %3\n"

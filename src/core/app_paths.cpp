@@ -1,5 +1,7 @@
 #include "app_paths.h"
 
+#include "private_files.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -8,7 +10,7 @@ namespace hw {
 QString appDataDir()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
+    makePrivatePath(dir);
     return dir;
 }
 
@@ -16,6 +18,13 @@ QString appConfigDir()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(dir);
+    return dir;
+}
+
+QString appCacheDir()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    makePrivatePath(dir);
     return dir;
 }
 

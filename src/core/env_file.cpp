@@ -26,13 +26,23 @@ QHash<QString, QString> parseEnvFile(const QByteArray &content)
     return out;
 }
 
+QStringList CloudConfig::missingKeys() const
+{
+    QStringList out;
+    if (apiKey.isEmpty())
+        out << apiKeyName;
+    if (projectId.isEmpty())
+        out << projectIdName;
+    return out;
+}
+
 CloudConfig readCloudConfig(const QHash<QString, QString> &packaged, const QHash<QString, QString> &process)
 {
     auto pick = [&](const QString &key) {
         const QString fromProcess = process.value(key);
         return fromProcess.isEmpty() ? packaged.value(key) : fromProcess;
     };
-    return CloudConfig { pick(QStringLiteral("FIREBASE_API_KEY")), pick(QStringLiteral("FIREBASE_PROJECT_ID")) };
+    return CloudConfig { pick(CloudConfig::apiKeyName), pick(CloudConfig::projectIdName) };
 }
 
 CloudConfig readCloudConfig()
@@ -44,7 +54,7 @@ CloudConfig readCloudConfig()
 
     QHash<QString, QString> process;
     const auto env = QProcessEnvironment::systemEnvironment();
-    for (const QString &key : { QStringLiteral("FIREBASE_API_KEY"), QStringLiteral("FIREBASE_PROJECT_ID") })
+    for (const QString &key : { CloudConfig::apiKeyName, CloudConfig::projectIdName })
         if (env.contains(key))
             process.insert(key, env.value(key));
     return readCloudConfig(packaged, process);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace hw {
 
@@ -12,11 +13,16 @@ QHash<QString, QString> parseEnvFile(const QByteArray &content);
 // The cloud configuration: the packaged environment file, then the process environment,
 // which wins key by key so an organisation can configure an installed game.
 struct CloudConfig {
+    static inline const QString apiKeyName = QStringLiteral("FIREBASE_API_KEY");
+    static inline const QString projectIdName = QStringLiteral("FIREBASE_PROJECT_ID");
+
     QString apiKey;
     QString projectId;
 
     [[nodiscard]] bool isComplete() const { return !apiKey.isEmpty() && !projectId.isEmpty(); }
     [[nodiscard]] bool isEmpty() const { return apiKey.isEmpty() && projectId.isEmpty(); }
+    // The names of the keys that are not set, in the order of the environment file.
+    [[nodiscard]] QStringList missingKeys() const;
 };
 
 CloudConfig readCloudConfig(const QHash<QString, QString> &packaged, const QHash<QString, QString> &process);

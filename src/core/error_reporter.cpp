@@ -2,6 +2,7 @@
 
 #include "debug_log.h"
 #include "local_store.h"
+#include "private_files.h"
 #include "utils.h"
 
 #include <QDateTime>
@@ -67,8 +68,9 @@ ErrorReporterSettings errorReporterSettings()
     return out;
 }
 
-LocalErrorReporter::LocalErrorReporter(QString reportFile)
+LocalErrorReporter::LocalErrorReporter(QString reportFile, QString fallbackFile)
     : reportFile_(std::move(reportFile))
+    , fallbackFile_(std::move(fallbackFile))
 {
 }
 
@@ -90,18 +92,29 @@ void LocalErrorReporter::start(const ErrorReporterSettings &settings)
         [this](const QString &message) { report(QStringLiteral("fatal: ") + message, currentStackTrace()); });
 }
 
-void LocalErrorReporter::report(const QString &error, const QString &stackTrace)
+QString LocalErrorReporter::report(const QString &error, const QString &stackTrace)
 {
-    QFile file(reportFile_);
-    if (!file.open(QIODevice::Append | QIODevice::Text)) {
-        debuglog::write(QStringLiteral("reporter"), QStringLiteral("Cannot write the error report to ") + reportFile_);
-        return;
-    }
     QString entry = QStringLiteral("--- %1  version %2\n%3\n")
                         .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs), getVersion(), error);
     if (!stackTrace.isEmpty())
         entry += stackTrace + u'\n';
-    file.write(entry.toUtf8());
+    const QByteArray bytes = entry.toUtf8();
+    for (const QString &path : { reportFile_, fallbackFile_ }) {
+        if (path.isEmpty())
+            continue;
+        QFile file(path);
+        // A report may hold paths and account names: private from its first byte.
+        if (!file.open(QIODevice::Append | QIODevice::Text, privateFileMode)) {
+            debuglog::write(QStringLiteral("reporter"), QStringLiteral("Cannot write the error report to ") + path);
+            continue;
+        }
+        tightenPrivate(path);
+        // A full disk takes the open and refuses the bytes: only a flushed entry counts.
+        if (file.write(bytes) == bytes.size() && file.flush())
+            return path;
+        debuglog::write(QStringLiteral("reporter"), QStringLiteral("Cannot write the error report to ") + path);
+    }
+    return {};
 }
 
 } // namespace hw

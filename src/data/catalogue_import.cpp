@@ -296,6 +296,12 @@ void seedFromCatalogue(LocalFirestoreDB &store, const QString &folder)
                     .arg(count(qsizetype(catalogue.version)), count(catalogue.count(QStringLiteral("emails"))),
                         count(catalogue.count(QStringLiteral("phishingTypes"))),
                         count(catalogue.count(QStringLiteral("phishingReasons")))));
+    } catch (const SqliteError &e) {
+        // A store that cannot take the catalogue cannot keep answers either: without this, a
+        // full disk at the first start made a game with no e-mails.
+        if (e.isStorageFailure())
+            throw;
+        log.error(QStringLiteral("Failed to import the catalogue"), e.text());
     } catch (const std::exception &e) {
         log.error(QStringLiteral("Failed to import the catalogue"), QString::fromUtf8(e.what()));
     }

@@ -88,7 +88,8 @@ struct ImportReport {
 ImportReport importCatalogue(LocalFirestoreDB &store, const Catalogue &catalogue, const ImportOptions &options = {});
 
 // At start-up: brings the store up to the folder's catalogue. Logs what it did or why it
-// could not; never throws, so a broken catalogue never keeps the game from starting.
+// could not, so a broken catalogue never keeps the game from starting; throws SqliteError
+// only when the store itself refuses the writes (a full disk, a read-only file).
 void seedFromCatalogue(LocalFirestoreDB &store, const QString &folder);
 
 } // namespace hw

@@ -15,6 +15,25 @@ QString messageOf(sqlite3 *db, int rc)
 
 } // namespace
 
+bool SqliteError::isStorageFailure() const
+{
+    switch (primaryCode()) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SqliteError::isDiskFull() const
+{
+    return primaryCode() == SQLITE_FULL;
+}
+
 Statement::Statement(SqliteConnection &connection, const std::string &sql, bool persistent)
     : connection_(connection)
 {

@@ -27,6 +27,11 @@ public:
     [[nodiscard]] int code() const { return code_; }
     // The primary code, without the extended detail.
     [[nodiscard]] int primaryCode() const { return code_ & 0xff; }
+    // The disk or the file refused: full, read-only, an input/output error, no access. A
+    // store that fails this way cannot keep what the player does.
+    [[nodiscard]] bool isStorageFailure() const;
+    // SQLite found no room for what it had to write.
+    [[nodiscard]] bool isDiskFull() const;
 
 private:
     int code_;

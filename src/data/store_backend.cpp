@@ -31,6 +31,8 @@ std::shared_ptr<Backend> Backend::embedded(const EmbeddedStoreLocation &location
             QStringLiteral("The saved game data could not be read. It was kept at %1 "
                            "and a new store was started.")
                 .arg(store->opening().movedTo) };
+    // Nobody plays on a store that cannot keep their answers.
+    probeStoreWrite(store->connection());
     seedFromCatalogue(*store, location.catalogueFolder);
     auto backend = embedded(std::move(store));
     backend->notice_ = std::move(notice);

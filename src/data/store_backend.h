@@ -55,8 +55,10 @@ public:
 // token provider.
 class Backend {
 public:
-    // Opens (or makes) the embedded store and seeds it from the catalogue when that is
-    // newer. A store that could not be read is moved aside and replaced, with a notice.
+    // Opens (or makes) the embedded store, proves that it takes writes, and seeds it from
+    // the catalogue when that is newer. A store that could not be read is moved aside and
+    // replaced, with a notice. Throws StoreError (SqliteError when SQLite refused) when the
+    // store cannot be opened or written, or cannot take the catalogue.
     static std::shared_ptr<Backend> embedded(const EmbeddedStoreLocation &location = EmbeddedStoreLocation::standard());
     // An embedded store already opened and filled (tests, tools).
     static std::shared_ptr<Backend> embedded(std::unique_ptr<LocalFirestoreDB> store);

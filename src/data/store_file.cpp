@@ -2,11 +2,14 @@
 
 #include "core/debug_log.h"
 #include "core/number_text.h"
+#include "core/private_files.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <array>
 
 #include <sqlite3.h>
 
@@ -51,13 +54,15 @@ QString freePathBeside(const QString &path, const QString &marker)
     return candidate;
 }
 
+const std::array journalSuffixes { "-wal", "-shm", "-journal" };
+
 // The journal files belong to the file they journal: they travel with it.
 QString moveAside(const QString &path)
 {
     QString target = freePathBeside(path, QStringLiteral("unusable"));
     if (!QFile::rename(path, target))
-        throw StoreError(QStringLiteral("The store %1 cannot be used and cannot be moved aside").arg(path));
-    for (const char *suffix : { "-wal", "-shm", "-journal" }) {
+        throw UnmovableStoreError(QStringLiteral("The store %1 cannot be used and cannot be moved aside").arg(path));
+    for (const char *suffix : journalSuffixes) {
         const QString side = path + QLatin1String(suffix);
         if (QFileInfo::exists(side))
             QFile::rename(side, target + QLatin1String(suffix));
@@ -71,7 +76,7 @@ QString copyBeside(const QString &path, const QString &marker)
     QString target = freePathBeside(path, marker);
     QFile source(path);
     QSaveFile copy(target);
-    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
+    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly) || !copy.setPermissions(privateFileMode))
         throw StoreError(QStringLiteral("Cannot copy the store %1 to %2").arg(path, target));
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 20);
@@ -143,8 +148,22 @@ void migrate(SqliteConnection &c, const StoreSchema &schema, StoreOpening &openi
             .arg(c.path(), numberText(check.version, 0), numberText(schema.version, 0), backup));
 }
 
+// SQLite makes a new file readable by all (less the umask) and gives its journals the
+// file's rights; an empty file made here first is a valid empty store and keeps them all
+// private. One made by an older game is tightened.
+void makePrivate(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFileMode))
+        file.close();
+    tightenPrivate(path);
+    for (const char *suffix : journalSuffixes)
+        tightenPrivate(path + QLatin1String(suffix));
+}
+
 std::unique_ptr<SqliteConnection> openAndPrepare(const QString &path, const StoreSchema &schema, StoreOpening &opening)
 {
+    makePrivate(path);
     auto c = std::make_unique<SqliteConnection>(path);
     sqlite3_busy_timeout(c->handle(), 5000);
     // Reads, and changes nothing, so a file that turns out not to be ours is moved aside,
@@ -177,6 +196,23 @@ std::unique_ptr<SqliteConnection> openAndPrepare(const QString &path, const Stor
 }
 
 } // namespace
+
+void probeStoreWrite(SqliteConnection &c)
+{
+    // SQLite opens a file it may not write read-only without a word; every write would
+    // then fail with its raw text.
+    if (sqlite3_db_readonly(c.handle(), "main") == 1)
+        throw SqliteError(SQLITE_READONLY, QStringLiteral("The store %1 is read-only").arg(c.path()));
+    try {
+        Transaction t(c, Transaction::Kind::Write);
+        StatementUse s = c.use("INSERT INTO meta (key, value) VALUES ('lastStart', ?1) ON CONFLICT (key) DO UPDATE SET "
+                               "value = excluded.value");
+        s->bind(1, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)).run();
+        t.commit();
+    } catch (const SqliteError &e) {
+        throw SqliteError(e.code(), QStringLiteral("The store %1 cannot be written: %2").arg(c.path(), e.text()));
+    }
+}
 
 StoreCheck checkStoreFile(SqliteConnection &c, const StoreSchema &schema)
 {

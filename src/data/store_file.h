@@ -43,6 +43,13 @@ public:
     using StoreError::StoreError;
 };
 
+// A damaged store that could not be moved aside (its folder cannot be written): no fresh
+// store can take its place, and nothing was changed.
+class UnmovableStoreError : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 // Opens the store at path in WAL mode, creates its tables on first use and checks that it
 // is sound. A store of an older schema is copied byte for byte beside itself, then brought
 // up to date step by step in one transaction; when a step fails nothing changes and
@@ -50,9 +57,15 @@ public:
 // read is moved aside (with its journal files) and a fresh store takes its place. A file
 // from a newer game is refused with NewerStoreError and left alone, so an older game never
 // takes a newer one's players away. Throws StoreError when no store can be opened (a
-// folder that cannot be written, for one). schema is this build's unless a test gives
-// steps of its own.
+// folder that cannot be written, for one), UnmovableStoreError when an unusable file
+// cannot be moved aside. The file and its journals are made private to their owner, a new
+// one from its first byte. schema is this build's unless a test gives steps of its own.
 std::unique_ptr<SqliteConnection> openStoreFile(
     const QString &path, StoreOpening &opening, const StoreSchema &schema = currentStoreSchema());
+
+// Proves that the store keeps what is written to it, before anyone plays on it: commits a
+// small record of this start (the "lastStart" meta entry). A read-only file, a full disk or
+// a folder that refuses the journal fail here with SqliteError, not at the first answer.
+void probeStoreWrite(SqliteConnection &c);
 
 } // namespace hw

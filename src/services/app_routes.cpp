@@ -13,6 +13,8 @@ namespace {
 struct Route {
     const char *pattern;
     const char *page;
+    // The query parameters the page reads (unused places null); any other is ignored.
+    std::array<const char *, 2> query {};
 };
 
 constexpr std::array routes {
@@ -24,13 +26,13 @@ constexpr std::array routes {
     Route { "/reset-password", "ResetPasswordPage" },
     Route { "/update-profile", "UpdateProfilePage" },
     Route { "/about", "AboutPage" },
-    Route { "/error", "ErrorPage" },
+    Route { "/error", "ErrorPage", { "message" } },
     Route { "/helps", "HelpPage" },
     Route { "/hight-score", "RankingPage" },
     Route { "/training", "TrainingPage" },
     Route { "/emails/:emailId", "EmailPage" },
     Route { "/emails", "EmailListPage" },
-    Route { "/answers/:emailId", "AnswerPage" },
+    Route { "/answers/:emailId", "AnswerPage", { "duration" } },
     Route { "/results/:emailId", "ResultPage" },
     Route { "/next-level/:level", "NextLevelPage" },
 };
@@ -49,6 +51,25 @@ bool matches(const QString &pattern, const QStringList &segments, QVariantMap &p
     }
     params.insert(found);
     return true;
+}
+
+// The query parameters route declares, each at its first occurrence. A location cannot
+// overwrite a path parameter this way: "/emails/en-001?emailId=en-002" is still en-001.
+void addQuery(const Route &route, const QList<std::pair<QString, QString>> &items, QVariantMap &params)
+{
+    for (const char *name : route.query) {
+        if (!name)
+            continue;
+        const QString key = QString::fromLatin1(name);
+        if (params.contains(key))
+            continue;
+        for (const auto &[itemKey, value] : items) {
+            if (itemKey == key) {
+                params.insert(key, value);
+                break;
+            }
+        }
+    }
 }
 
 bool isWholeNumber(const QVariant &v, int min, int max)
@@ -70,15 +91,13 @@ RouteMatch AppRoutes::match(const QString &location)
 {
     const QUrl url(location);
     const QStringList segments = url.path(QUrl::FullyDecoded).split(u'/', Qt::SkipEmptyParts);
-    QVariantMap query;
-    for (const auto &[key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
-        query.insert(key, value);
+    const auto query = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
 
     for (const Route &r : routes) {
         QVariantMap params;
         if (!matches(QString::fromLatin1(r.pattern), segments, params))
             continue;
-        params.insert(query);
+        addQuery(r, query, params);
         RouteMatch m { QString::fromLatin1(r.pattern), QString::fromLatin1(r.page), params };
         // The pages count on these; a location that breaks them shows why instead of a page.
         if (m.route == u"/answers/:emailId" && !isWholeNumber(params.value(QStringLiteral("duration")), 0, 3600))
@@ -88,7 +107,7 @@ RouteMatch AppRoutes::match(const QString &location)
             return errorPage(QStringLiteral("error_page.general_message"));
         return m;
     }
-    return RouteMatch { unknownRoute, QStringLiteral("UnknownPage"), query };
+    return RouteMatch { unknownRoute, QStringLiteral("UnknownPage"), {} };
 }
 
 } // namespace hw

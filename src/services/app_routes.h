@@ -16,7 +16,7 @@ struct RouteMatch {
 public:
     QString route; // the table entry, "/emails/:emailId"; "/notfound" when none matched
     QString page; // the QML page, "EmailPage"
-    QVariantMap params; // path parameters, then query parameters, all texts
+    QVariantMap params; // path parameters, then the query parameters the route reads, all texts
 };
 
 // The route table of the game. Route parameters are outside input: a location may come from

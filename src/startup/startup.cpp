@@ -3,6 +3,7 @@
 #include "core/app_paths.h"
 #include "core/debug_log.h"
 #include "core/local_store.h"
+#include "core/private_files.h"
 #include "core/service_registry.h"
 #include "core/utils.h"
 #include "data/firebase_db.h"
@@ -24,6 +25,14 @@ QString errorText(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
+// Only one of the two keys is set (both missing means no project at all): the second line
+// names the other, so whoever configures the game knows what to add.
+void logMissingKey(const CloudConfig &cloud)
+{
+    log.error(QStringLiteral("ERROR: missing environment parameters for firebase configuration"),
+        cloud.missingKeys().join(QStringLiteral(", ")) + QStringLiteral(" is not set"));
+}
+
 } // namespace
 
 // Phones come here before the rest of the registry is filled: the reminder service is made
@@ -43,7 +52,13 @@ void StartupServices::initCloudClients(const CloudConfig &)
 
 std::unique_ptr<ErrorReporter> StartupServices::makeErrorReporter()
 {
-    return std::make_unique<LocalErrorReporter>(QDir(appDataDir()).filePath(QStringLiteral("error-reports.log")));
+    const QString name = QStringLiteral("error-reports.log");
+    return std::make_unique<LocalErrorReporter>(QDir(appDataDir()).filePath(name), QDir(appCacheDir()).filePath(name));
+}
+
+std::shared_ptr<Backend> StartupServices::openEmbeddedStore(const EmbeddedStoreLocation &location)
+{
+    return Backend::embedded(location);
 }
 
 Startup::Startup(StartupOptions options, StartupServices &services)
@@ -65,6 +80,9 @@ bool Startup::run(const RootAttacher &attachRoot)
         // 3.
         readPackageInfo();
 
+        // The data folder holds password hashes: private, also when an older game made it.
+        prepareDataFolder();
+
         // 4.
         setUpPlatform();
 
@@ -72,7 +90,7 @@ bool Startup::run(const RootAttacher &attachRoot)
         //    store, so a machine without a cloud project plays at once.
         backend_ = options_.cloud.isComplete() ? StoreBackend::Cloud : StoreBackend::Embedded;
         auto backend = backend_ == StoreBackend::Cloud ? Backend::cloud(options_.cloud, cloudClientsReady_)
-                                                       : Backend::embedded();
+                                                       : openEmbeddedStore();
 
         // 6, 7.
         registerGameServices(backend);
@@ -87,7 +105,44 @@ bool Startup::run(const RootAttacher &attachRoot)
         return true;
     } catch (const std::exception &e) {
         log.error(QStringLiteral("Start-up stopped"), errorText(e));
+        reportFailure(errorText(e));
         return false;
+    }
+}
+
+void Startup::prepareDataFolder()
+{
+    // What cannot be made or tightened here shows when the store opens; the log names it.
+    tightenPrivateFolder(appDataDir());
+}
+
+std::shared_ptr<Backend> Startup::openEmbeddedStore()
+{
+    const EmbeddedStoreLocation location = EmbeddedStoreLocation::standard();
+    try {
+        return services_.openEmbeddedStore(location);
+    } catch (const std::exception &e) {
+        failure_ = diagnoseStoreFailure(e, location.storePath);
+        throw;
+    }
+}
+
+// A stopped start-up leaves a report, whatever stopped it, and says where the report went.
+void Startup::reportFailure(const QString &errorText)
+{
+    if (!failure_)
+        failure_ = StartupFailure { StartupFailure::Kind::Other, {}, errorText, {} };
+    QString what = failureKindName(failure_->kind);
+    if (!failure_->where.isEmpty())
+        what += QStringLiteral(": ") + failure_->where;
+    log(QStringLiteral("Start-up failure: ") + what);
+    try {
+        if (!reporter_)
+            reporter_ = services_.makeErrorReporter();
+        failure_->reportFile
+            = reporter_->report(QStringLiteral("Start-up stopped: %1\n%2").arg(what, failure_->detail), {});
+    } catch (const std::exception &e) {
+        log.error(QStringLiteral("The start-up failure could not be reported"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -100,7 +155,7 @@ void Startup::setUpPlatform()
             return;
         }
         if (!options_.cloud.isComplete()) {
-            log(QStringLiteral("ERROR: missing environment parameters for firebase configuration"));
+            logMissingKey(options_.cloud);
             return;
         }
         try {
@@ -121,7 +176,7 @@ void Startup::setUpPlatform()
             services_.initCloudClients(options_.cloud);
             cloudClientsReady_ = true;
         } else if (!options_.cloud.isEmpty()) {
-            log(QStringLiteral("ERROR: missing environment parameters for firebase configuration"));
+            logMissingKey(options_.cloud);
         }
     } catch (const std::exception &e) {
         log.error(QStringLiteral("Failed to initialize Firebase"), errorText(e));

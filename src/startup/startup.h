@@ -4,9 +4,11 @@
 #include "core/error_reporter.h"
 #include "core/platform.h"
 #include "data/store_backend.h"
+#include "startup_failure.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace hw {
 
@@ -19,7 +21,10 @@ public:
     virtual void initNotifications();
     // Sets up the cloud clients for the configured project; throws when that fails.
     virtual void initCloudClients(const CloudConfig &config);
+    // Reports go to the data folder, or to the cache folder when that cannot take them.
     virtual std::unique_ptr<ErrorReporter> makeErrorReporter();
+    // Opens the embedded store; tests make it fail as a broken disk would.
+    virtual std::shared_ptr<Backend> openEmbeddedStore(const EmbeddedStoreLocation &location);
 };
 
 struct StartupOptions {
@@ -35,20 +40,26 @@ public:
 
     Startup(StartupOptions options, StartupServices &services);
 
-    // Returns false when start-up stopped; the reason is in the debug log.
+    // Returns false when start-up stopped: failure() says why, in the debug log and in an
+    // error report too.
     bool run(const RootAttacher &attachRoot);
 
     [[nodiscard]] StoreBackend chosenBackend() const { return backend_; }
     [[nodiscard]] ErrorReporter *errorReporter() const { return reporter_.get(); }
+    [[nodiscard]] const std::optional<StartupFailure> &failure() const { return failure_; }
 
 private:
+    void prepareDataFolder();
     void setUpPlatform();
+    std::shared_ptr<Backend> openEmbeddedStore();
+    void reportFailure(const QString &errorText);
 
     StartupOptions options_;
     StartupServices &services_;
     bool cloudClientsReady_ = false;
     StoreBackend backend_ = StoreBackend::Embedded;
     std::unique_ptr<ErrorReporter> reporter_;
+    std::optional<StartupFailure> failure_;
 };
 
 } // namespace hw

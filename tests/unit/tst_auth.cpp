@@ -410,6 +410,8 @@ private slots:
         // The same words whether or not the address has an account; no e-mail is promised.
         QCOMPARE(log.lines("auth"), unknownLines);
         QCOMPARE(lastNotice(), (Notice { "auth.resetCodeRequestedTitle", "auth.resetCodeRequested", 7 }));
+        const QFile outbox(resetOutboxPath());
+        QCOMPARE(outbox.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
         const QString code = outboxCode();
         QCOMPARE(code.size(), 12);
 

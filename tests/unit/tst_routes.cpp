@@ -48,6 +48,25 @@ private slots:
                                         << "ErrorPage" << QVariantMap { { "message", "answer_page.email_null" } };
         QTest::newRow("negative budget") << "/answers/x?duration=-5"
                                          << "ErrorPage" << QVariantMap { { "message", "answer_page.email_null" } };
+        // A location's query cannot change what its path says, nor hand a page what it never reads.
+        QTest::newRow("query cannot replace the e-mail") << "/emails/en-001?emailId=en-002"
+                                                         << "EmailPage" << QVariantMap { { "emailId", "en-001" } };
+        QTest::newRow("query cannot empty the e-mail") << "/emails/en-001?emailId="
+                                                       << "EmailPage" << QVariantMap { { "emailId", "en-001" } };
+        QTest::newRow("query cannot replace the level") << "/next-level/1?level=3"
+                                                        << "NextLevelPage" << QVariantMap { { "level", "1" } };
+        QTest::newRow("answer keeps its id and budget")
+            << "/answers/en-007?emailId=en-008&duration=42&debug=1"
+            << "AnswerPage" << QVariantMap { { "emailId", "en-007" }, { "duration", "42" } };
+        QTest::newRow("a repeated budget counts once")
+            << "/answers/en-007?duration=42&duration=abc"
+            << "AnswerPage" << QVariantMap { { "emailId", "en-007" }, { "duration", "42" } };
+        QTest::newRow("unknown query ignored") << "/emails?emailId=en-002&x=1"
+                                               << "EmailListPage" << QVariantMap {};
+        QTest::newRow("error takes only its message") << "/error?message=Boom&emailId=x"
+                                                      << "ErrorPage" << QVariantMap { { "message", "Boom" } };
+        QTest::newRow("not in the table, query dropped") << "/nowhere?message=Boom"
+                                                         << "UnknownPage" << QVariantMap {};
         QTest::newRow("level beyond 3") << "/next-level/9"
                                         << "ErrorPage" << QVariantMap { { "message", "error_page.general_message" } };
     }

@@ -171,21 +171,36 @@ private slots:
             << ""
             << "" << true
             << QStringList { "Windows environments", "No cloud project configured: playing on the embedded store" };
+        // The second line names the key that is missing.
         QTest::newRow("desktop missing the project id")
             << desktop << "key"
             << ""
             << ""
             << "" << true
-            << QStringList { "Windows environments",
-                   "ERROR: missing environment parameters for firebase configuration" };
+            << QStringList { "Windows environments", "ERROR: missing environment parameters for firebase configuration",
+                   "FIREBASE_PROJECT_ID is not set" };
+        QTest::newRow("desktop missing the API key")
+            << desktop << ""
+            << "project"
+            << ""
+            << "" << true
+            << QStringList { "Windows environments", "ERROR: missing environment parameters for firebase configuration",
+                   "FIREBASE_API_KEY is not set" };
+        QTest::newRow("phone missing the API key")
+            << phone << ""
+            << "project"
+            << ""
+            << "" << true
+            << QStringList { "Not Windows environments",
+                   "ERROR: missing environment parameters for firebase configuration", "FIREBASE_API_KEY is not set" };
         QTest::newRow("desktop cloud set-up fails, store stops start-up")
             << desktop << "key"
             << "project"
             << ""
             << "token store unreadable" << false
             << QStringList { "Windows environments", "Failed to initialize Fireabse on Windows",
-                   "token store unreadable", "Start-up stopped",
-                   "The cloud document client has not been initialised." };
+                   "token store unreadable", "Start-up stopped", "The cloud document client has not been initialised.",
+                   "Start-up failure: other" };
         // The cloud's document client alone is not enough: the account controller needs the
         // cloud's authentication too, and stops start-up without it.
         QTest::newRow("desktop cloud without authentication")
@@ -194,7 +209,7 @@ private slots:
             << ""
             << "" << false
             << QStringList { "Windows environments", "Start-up stopped",
-                   "The cloud authentication client has not been initialised." };
+                   "The cloud authentication client has not been initialised.", "Start-up failure: other" };
         QTest::newRow("phone notifications fail")
             << phone << ""
             << ""
@@ -207,7 +222,8 @@ private slots:
             << "no permission"
             << "" << false
             << QStringList { "Not Windows environments", "Failed to initialize Firebase", "no permission",
-                   "Start-up stopped", "The cloud document client has not been initialised." };
+                   "Start-up stopped", "The cloud document client has not been initialised.",
+                   "Start-up failure: other" };
     }
 
     void branches()

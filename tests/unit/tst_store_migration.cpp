@@ -164,6 +164,9 @@ private slots:
             QVERIFY2(QFileInfo(opening.backup).fileName().startsWith("store.sqlite.before-migration-1-"),
                 qPrintable(opening.backup));
             QCOMPARE(bytesOf(opening.backup), store.original);
+            // The copy holds the same password hashes as the store.
+            QCOMPARE(QFile::permissions(opening.backup) & ~(QFile::ReadUser | QFile::WriteUser),
+                QFile::ReadOwner | QFile::WriteOwner);
             QCOMPARE(
                 c->scalar("SELECT group_concat(answers) FROM (SELECT answers FROM answer_counts ORDER BY answers)"),
                 QStringLiteral("2,3"));

@@ -395,6 +395,52 @@
         <source>Something went wrong. Please try again later.</source>
         <translation>Etwas ist schiefgelaufen. Bitte versuchen Sie es später erneut.</translation>
     </message>
+    <message id="startup_failure.title">
+        <source>Hookwarden cannot start</source>
+        <translation>Hookwarden kann nicht starten</translation>
+    </message>
+    <message id="startup_failure.folder_not_writable">
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>In den Datenordner kann nicht geschrieben werden:
+%1</translation>
+    </message>
+    <message id="startup_failure.disk_full">
+        <source>The disk is full. Free some space on the disk that holds:
+%1</source>
+        <translation>Der Datenträger ist voll. Schaffen Sie Platz auf dem Datenträger mit diesem Ordner:
+%1</translation>
+    </message>
+    <message id="startup_failure.store_not_writable">
+        <source>The saved game data cannot be written:
+%1</source>
+        <translation>Der Spielstand kann nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message id="startup_failure.damaged_store">
+        <source>The saved game data is damaged and cannot be set aside, because the data folder cannot be written:
+%1</source>
+        <translation>Der Spielstand ist beschädigt und kann nicht beiseitegelegt werden, weil in den Datenordner nicht geschrieben werden kann:
+%1</translation>
+    </message>
+    <message id="startup_failure.newer_store">
+        <source>The saved game data was written by a newer version of Hookwarden. Play with that version:
+%1</source>
+        <translation>Der Spielstand stammt von einer neueren Version von Hookwarden. Spielen Sie mit dieser Version:
+%1</translation>
+    </message>
+    <message id="startup_failure.other">
+        <source>Something went wrong while starting the game.</source>
+        <translation>Beim Starten des Spiels ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message id="startup_failure.report">
+        <source>The details are in %1</source>
+        <translation>Die Einzelheiten stehen in %1</translation>
+    </message>
+    <message id="startup_failure.close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Ihre Daten konnten leider nicht gefunden werden!</translation>

@@ -395,6 +395,52 @@
         <source>Something went wrong. Please try again later.</source>
         <translation>Something went wrong. Please try again later.</translation>
     </message>
+    <message id="startup_failure.title">
+        <source>Hookwarden cannot start</source>
+        <translation>Hookwarden cannot start</translation>
+    </message>
+    <message id="startup_failure.folder_not_writable">
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>The data folder cannot be written:
+%1</translation>
+    </message>
+    <message id="startup_failure.disk_full">
+        <source>The disk is full. Free some space on the disk that holds:
+%1</source>
+        <translation>The disk is full. Free some space on the disk that holds:
+%1</translation>
+    </message>
+    <message id="startup_failure.store_not_writable">
+        <source>The saved game data cannot be written:
+%1</source>
+        <translation>The saved game data cannot be written:
+%1</translation>
+    </message>
+    <message id="startup_failure.damaged_store">
+        <source>The saved game data is damaged and cannot be set aside, because the data folder cannot be written:
+%1</source>
+        <translation>The saved game data is damaged and cannot be set aside, because the data folder cannot be written:
+%1</translation>
+    </message>
+    <message id="startup_failure.newer_store">
+        <source>The saved game data was written by a newer version of Hookwarden. Play with that version:
+%1</source>
+        <translation>The saved game data was written by a newer version of Hookwarden. Play with that version:
+%1</translation>
+    </message>
+    <message id="startup_failure.other">
+        <source>Something went wrong while starting the game.</source>
+        <translation>Something went wrong while starting the game.</translation>
+    </message>
+    <message id="startup_failure.report">
+        <source>The details are in %1</source>
+        <translation>The details are in %1</translation>
+    </message>
+    <message id="startup_failure.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Sorry, we could not find your data!</translation>

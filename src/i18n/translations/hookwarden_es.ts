@@ -395,6 +395,52 @@
         <source>Something went wrong. Please try again later.</source>
         <translation>Algo salió mal. Inténtalo de nuevo más tarde.</translation>
     </message>
+    <message id="startup_failure.title">
+        <source>Hookwarden cannot start</source>
+        <translation>Hookwarden no puede iniciarse</translation>
+    </message>
+    <message id="startup_failure.folder_not_writable">
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>No se puede escribir en la carpeta de datos:
+%1</translation>
+    </message>
+    <message id="startup_failure.disk_full">
+        <source>The disk is full. Free some space on the disk that holds:
+%1</source>
+        <translation>El disco está lleno. Libera espacio en el disco que contiene:
+%1</translation>
+    </message>
+    <message id="startup_failure.store_not_writable">
+        <source>The saved game data cannot be written:
+%1</source>
+        <translation>No se pueden guardar los datos de la partida:
+%1</translation>
+    </message>
+    <message id="startup_failure.damaged_store">
+        <source>The saved game data is damaged and cannot be set aside, because the data folder cannot be written:
+%1</source>
+        <translation>Los datos guardados de la partida están dañados y no se pueden apartar, porque no se puede escribir en la carpeta de datos:
+%1</translation>
+    </message>
+    <message id="startup_failure.newer_store">
+        <source>The saved game data was written by a newer version of Hookwarden. Play with that version:
+%1</source>
+        <translation>Los datos guardados de la partida son de una versión más reciente de Hookwarden. Juega con esa versión:
+%1</translation>
+    </message>
+    <message id="startup_failure.other">
+        <source>Something went wrong while starting the game.</source>
+        <translation>Algo salió mal al iniciar el juego.</translation>
+    </message>
+    <message id="startup_failure.report">
+        <source>The details are in %1</source>
+        <translation>Los detalles están en %1</translation>
+    </message>
+    <message id="startup_failure.close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>¡Lo sentimos, no hemos encontrado tus datos!</translation>

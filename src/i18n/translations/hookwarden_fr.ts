@@ -395,6 +395,52 @@
         <source>Something went wrong. Please try again later.</source>
         <translation>Une erreur s'est produite. Veuillez réessayer plus tard.</translation>
     </message>
+    <message id="startup_failure.title">
+        <source>Hookwarden cannot start</source>
+        <translation>Hookwarden ne peut pas démarrer</translation>
+    </message>
+    <message id="startup_failure.folder_not_writable">
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>Impossible d'écrire dans le dossier de données :
+%1</translation>
+    </message>
+    <message id="startup_failure.disk_full">
+        <source>The disk is full. Free some space on the disk that holds:
+%1</source>
+        <translation>Le disque est plein. Libérez de la place sur le disque qui contient :
+%1</translation>
+    </message>
+    <message id="startup_failure.store_not_writable">
+        <source>The saved game data cannot be written:
+%1</source>
+        <translation>Impossible d'enregistrer les données de jeu :
+%1</translation>
+    </message>
+    <message id="startup_failure.damaged_store">
+        <source>The saved game data is damaged and cannot be set aside, because the data folder cannot be written:
+%1</source>
+        <translation>Les données de jeu sont endommagées et ne peuvent pas être mises de côté, car il est impossible d'écrire dans le dossier de données :
+%1</translation>
+    </message>
+    <message id="startup_failure.newer_store">
+        <source>The saved game data was written by a newer version of Hookwarden. Play with that version:
+%1</source>
+        <translation>Les données de jeu ont été enregistrées par une version plus récente de Hookwarden. Jouez avec cette version :
+%1</translation>
+    </message>
+    <message id="startup_failure.other">
+        <source>Something went wrong while starting the game.</source>
+        <translation>Une erreur s'est produite au démarrage du jeu.</translation>
+    </message>
+    <message id="startup_failure.report">
+        <source>The details are in %1</source>
+        <translation>Les détails se trouvent dans %1</translation>
+    </message>
+    <message id="startup_failure.close">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Désolé, nous n'avons pas trouvé vos données !</translation>

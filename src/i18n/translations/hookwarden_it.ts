@@ -395,6 +395,52 @@
         <source>Something went wrong. Please try again later.</source>
         <translation>Qualcosa è andato storto. Riprova più tardi.</translation>
     </message>
+    <message id="startup_failure.title">
+        <source>Hookwarden cannot start</source>
+        <translation>Hookwarden non può avviarsi</translation>
+    </message>
+    <message id="startup_failure.folder_not_writable">
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>Impossibile scrivere nella cartella dei dati:
+%1</translation>
+    </message>
+    <message id="startup_failure.disk_full">
+        <source>The disk is full. Free some space on the disk that holds:
+%1</source>
+        <translation>Il disco è pieno. Libera spazio sul disco che contiene:
+%1</translation>
+    </message>
+    <message id="startup_failure.store_not_writable">
+        <source>The saved game data cannot be written:
+%1</source>
+        <translation>Impossibile salvare i dati di gioco:
+%1</translation>
+    </message>
+    <message id="startup_failure.damaged_store">
+        <source>The saved game data is damaged and cannot be set aside, because the data folder cannot be written:
+%1</source>
+        <translation>I dati di gioco salvati sono danneggiati e non possono essere messi da parte, perché non è possibile scrivere nella cartella dei dati:
+%1</translation>
+    </message>
+    <message id="startup_failure.newer_store">
+        <source>The saved game data was written by a newer version of Hookwarden. Play with that version:
+%1</source>
+        <translation>I dati di gioco sono stati salvati da una versione più recente di Hookwarden. Gioca con quella versione:
+%1</translation>
+    </message>
+    <message id="startup_failure.other">
+        <source>Something went wrong while starting the game.</source>
+        <translation>Qualcosa è andato storto durante l'avvio del gioco.</translation>
+    </message>
+    <message id="startup_failure.report">
+        <source>The details are in %1</source>
+        <translation>I dettagli si trovano in %1</translation>
+    </message>
+    <message id="startup_failure.close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Spiacenti, non siamo riusciti a trovare i tuoi dati!</translation>

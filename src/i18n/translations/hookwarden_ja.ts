@@ -395,6 +395,52 @@
         <source>Something went wrong. Please try again later.</source>
         <translation>問題が発生しました。しばらくしてからもう一度お試しください。</translation>
     </message>
+    <message id="startup_failure.title">
+        <source>Hookwarden cannot start</source>
+        <translation>Hookwarden を起動できません</translation>
+    </message>
+    <message id="startup_failure.folder_not_writable">
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>データフォルダーに書き込めません：
+%1</translation>
+    </message>
+    <message id="startup_failure.disk_full">
+        <source>The disk is full. Free some space on the disk that holds:
+%1</source>
+        <translation>ディスクがいっぱいです。次のフォルダーがあるディスクの空き容量を増やしてください：
+%1</translation>
+    </message>
+    <message id="startup_failure.store_not_writable">
+        <source>The saved game data cannot be written:
+%1</source>
+        <translation>ゲームの保存データに書き込めません：
+%1</translation>
+    </message>
+    <message id="startup_failure.damaged_store">
+        <source>The saved game data is damaged and cannot be set aside, because the data folder cannot be written:
+%1</source>
+        <translation>ゲームの保存データが壊れています。データフォルダーに書き込めないため、別の場所に退避できません：
+%1</translation>
+    </message>
+    <message id="startup_failure.newer_store">
+        <source>The saved game data was written by a newer version of Hookwarden. Play with that version:
+%1</source>
+        <translation>ゲームの保存データは新しいバージョンの Hookwarden で保存されています。そのバージョンでプレイしてください：
+%1</translation>
+    </message>
+    <message id="startup_failure.other">
+        <source>Something went wrong while starting the game.</source>
+        <translation>ゲームの起動中に問題が発生しました。</translation>
+    </message>
+    <message id="startup_failure.report">
+        <source>The details are in %1</source>
+        <translation>詳細は %1 に記録されています</translation>
+    </message>
+    <message id="startup_failure.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>申し訳ありません。データが見つかりませんでした。</translation>

@@ -395,6 +395,52 @@
         <source>Something went wrong. Please try again later.</source>
         <translation>Er is iets misgegaan. Probeer het later opnieuw.</translation>
     </message>
+    <message id="startup_failure.title">
+        <source>Hookwarden cannot start</source>
+        <translation>Hookwarden kan niet starten</translation>
+    </message>
+    <message id="startup_failure.folder_not_writable">
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>Er kan niet in de gegevensmap worden geschreven:
+%1</translation>
+    </message>
+    <message id="startup_failure.disk_full">
+        <source>The disk is full. Free some space on the disk that holds:
+%1</source>
+        <translation>De schijf is vol. Maak ruimte vrij op de schijf met deze map:
+%1</translation>
+    </message>
+    <message id="startup_failure.store_not_writable">
+        <source>The saved game data cannot be written:
+%1</source>
+        <translation>De spelgegevens kunnen niet worden opgeslagen:
+%1</translation>
+    </message>
+    <message id="startup_failure.damaged_store">
+        <source>The saved game data is damaged and cannot be set aside, because the data folder cannot be written:
+%1</source>
+        <translation>De opgeslagen spelgegevens zijn beschadigd en kunnen niet opzij worden gezet, omdat er niet in de gegevensmap kan worden geschreven:
+%1</translation>
+    </message>
+    <message id="startup_failure.newer_store">
+        <source>The saved game data was written by a newer version of Hookwarden. Play with that version:
+%1</source>
+        <translation>De opgeslagen spelgegevens komen van een nieuwere versie van Hookwarden. Speel met die versie:
+%1</translation>
+    </message>
+    <message id="startup_failure.other">
+        <source>Something went wrong while starting the game.</source>
+        <translation>Er ging iets mis bij het starten van het spel.</translation>
+    </message>
+    <message id="startup_failure.report">
+        <source>The details are in %1</source>
+        <translation>De details staan in %1</translation>
+    </message>
+    <message id="startup_failure.close">
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Sorry, we konden uw gegevens niet vinden!</translation>

@@ -395,6 +395,52 @@
         <source>Something went wrong. Please try again later.</source>
         <translation>Algo deu errado. Tente novamente mais tarde.</translation>
     </message>
+    <message id="startup_failure.title">
+        <source>Hookwarden cannot start</source>
+        <translation>O Hookwarden não consegue iniciar</translation>
+    </message>
+    <message id="startup_failure.folder_not_writable">
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>Não é possível gravar na pasta de dados:
+%1</translation>
+    </message>
+    <message id="startup_failure.disk_full">
+        <source>The disk is full. Free some space on the disk that holds:
+%1</source>
+        <translation>O disco está cheio. Libere espaço no disco que contém:
+%1</translation>
+    </message>
+    <message id="startup_failure.store_not_writable">
+        <source>The saved game data cannot be written:
+%1</source>
+        <translation>Não é possível salvar os dados do jogo:
+%1</translation>
+    </message>
+    <message id="startup_failure.damaged_store">
+        <source>The saved game data is damaged and cannot be set aside, because the data folder cannot be written:
+%1</source>
+        <translation>Os dados salvos do jogo estão danificados e não podem ser colocados de lado, porque não é possível gravar na pasta de dados:
+%1</translation>
+    </message>
+    <message id="startup_failure.newer_store">
+        <source>The saved game data was written by a newer version of Hookwarden. Play with that version:
+%1</source>
+        <translation>Os dados do jogo foram salvos por uma versão mais recente do Hookwarden. Jogue com essa versão:
+%1</translation>
+    </message>
+    <message id="startup_failure.other">
+        <source>Something went wrong while starting the game.</source>
+        <translation>Algo deu errado ao iniciar o jogo.</translation>
+    </message>
+    <message id="startup_failure.report">
+        <source>The details are in %1</source>
+        <translation>Os detalhes estão em %1</translation>
+    </message>
+    <message id="startup_failure.close">
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Desculpe, não encontramos seus dados!</translation>

@@ -395,6 +395,52 @@
         <source>Something went wrong. Please try again later.</source>
         <translation>A apărut o eroare. Vă rugăm să încercați din nou mai târziu.</translation>
     </message>
+    <message id="startup_failure.title">
+        <source>Hookwarden cannot start</source>
+        <translation>Hookwarden nu poate porni</translation>
+    </message>
+    <message id="startup_failure.folder_not_writable">
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>Nu se poate scrie în folderul de date:
+%1</translation>
+    </message>
+    <message id="startup_failure.disk_full">
+        <source>The disk is full. Free some space on the disk that holds:
+%1</source>
+        <translation>Discul este plin. Eliberați spațiu pe discul care conține:
+%1</translation>
+    </message>
+    <message id="startup_failure.store_not_writable">
+        <source>The saved game data cannot be written:
+%1</source>
+        <translation>Datele jocului nu pot fi salvate:
+%1</translation>
+    </message>
+    <message id="startup_failure.damaged_store">
+        <source>The saved game data is damaged and cannot be set aside, because the data folder cannot be written:
+%1</source>
+        <translation>Datele salvate ale jocului sunt deteriorate și nu pot fi puse deoparte, deoarece nu se poate scrie în folderul de date:
+%1</translation>
+    </message>
+    <message id="startup_failure.newer_store">
+        <source>The saved game data was written by a newer version of Hookwarden. Play with that version:
+%1</source>
+        <translation>Datele jocului au fost salvate de o versiune mai nouă a Hookwarden. Jucați cu acea versiune:
+%1</translation>
+    </message>
+    <message id="startup_failure.other">
+        <source>Something went wrong while starting the game.</source>
+        <translation>A apărut o eroare la pornirea jocului.</translation>
+    </message>
+    <message id="startup_failure.report">
+        <source>The details are in %1</source>
+        <translation>Detaliile se află în %1</translation>
+    </message>
+    <message id="startup_failure.close">
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Ne pare rău, nu am găsit datele dvs.!</translation>

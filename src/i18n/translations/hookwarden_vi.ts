@@ -395,6 +395,52 @@
         <source>Something went wrong. Please try again later.</source>
         <translation>Đã xảy ra lỗi. Vui lòng thử lại sau.</translation>
     </message>
+    <message id="startup_failure.title">
+        <source>Hookwarden cannot start</source>
+        <translation>Không thể khởi động Hookwarden</translation>
+    </message>
+    <message id="startup_failure.folder_not_writable">
+        <source>The data folder cannot be written:
+%1</source>
+        <translation>Không thể ghi vào thư mục dữ liệu:
+%1</translation>
+    </message>
+    <message id="startup_failure.disk_full">
+        <source>The disk is full. Free some space on the disk that holds:
+%1</source>
+        <translation>Ổ đĩa đã đầy. Hãy giải phóng dung lượng trên ổ đĩa chứa:
+%1</translation>
+    </message>
+    <message id="startup_failure.store_not_writable">
+        <source>The saved game data cannot be written:
+%1</source>
+        <translation>Không thể lưu dữ liệu trò chơi:
+%1</translation>
+    </message>
+    <message id="startup_failure.damaged_store">
+        <source>The saved game data is damaged and cannot be set aside, because the data folder cannot be written:
+%1</source>
+        <translation>Dữ liệu trò chơi đã lưu bị hỏng và không thể chuyển sang chỗ khác, vì không thể ghi vào thư mục dữ liệu:
+%1</translation>
+    </message>
+    <message id="startup_failure.newer_store">
+        <source>The saved game data was written by a newer version of Hookwarden. Play with that version:
+%1</source>
+        <translation>Dữ liệu trò chơi được lưu bởi một phiên bản Hookwarden mới hơn. Hãy chơi bằng phiên bản đó:
+%1</translation>
+    </message>
+    <message id="startup_failure.other">
+        <source>Something went wrong while starting the game.</source>
+        <translation>Đã xảy ra lỗi khi khởi động trò chơi.</translation>
+    </message>
+    <message id="startup_failure.report">
+        <source>The details are in %1</source>
+        <translation>Chi tiết nằm trong %1</translation>
+    </message>
+    <message id="startup_failure.close">
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
     <message id="unknown_page.message">
         <source>Sorry, we could not find your data!</source>
         <translation>Rất tiếc, chúng tôi không tìm thấy dữ liệu của bạn!</translation>
