@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Hookwarden
 
 // Shown instead of the game when start-up stopped: what is wrong and where, in the player's
 // language. It uses none of the game's services, which may not exist. The texts name
@@ -39,10 +40,9 @@ ApplicationWindow {
                 fillMode: Image.PreserveAspectFit
                 source: "qrc:/qt/qml/Hookwarden/qml/assets/images/sorry.svg"
             }
-            Label {
+            PlainLabel {
                 objectName: "failureHeading"
                 Layout.fillWidth: true
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 20
@@ -50,10 +50,9 @@ ApplicationWindow {
                 color: "black"
                 text: window.heading
             }
-            Label {
+            PlainLabel {
                 objectName: "failureMessage"
                 Layout.fillWidth: true
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 16
                 color: "#B00020"

@@ -45,7 +45,7 @@ void TestPlainText::qtTextElementsOnlyInTheGamesComponents()
     // An element opens with its type name and a brace: "Text {", "contentItem: Label {".
     // (Qt 6's editors, TextEdit and TextArea, are plain unless told otherwise.)
     static const QRegularExpression element(QStringLiteral("(?<![\\w.])(Text|Label)\\s*\\{"));
-    static const QRegularExpression format(QStringLiteral("textFormat\\s*:\\s*+(?!Text\\.PlainText\\b)"));
+    static const QRegularExpression format(QStringLiteral("textFormat\\s*:\\s*+(?!(Text|TextEdit)\\.PlainText\\b)"));
     const QString root = QStringLiteral(HOOKWARDEN_SOURCE_DIR "/src/qml/");
     QStringList found;
     int files = 0;
