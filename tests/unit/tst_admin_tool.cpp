@@ -476,6 +476,17 @@ private slots:
         QVERIFY(!o.out.contains("(too few)"));
         QVERIFY2(o.out.contains("Problem zones: 8 of 8 used"), qPrintable(o.out));
         QVERIFY(o.out.contains("Phishing reasons: 37 of 37 used"));
+
+        // Every language on its own shows each type at least 4 times and each reason twice.
+        static const QRegularExpression coverageRow(
+            R"(^([a-z]{2})  \w+ +(\d+) of (\d+) +(\d+) of (\d+)$)", QRegularExpression::MultilineOption);
+        int languages = 0;
+        for (auto it = coverageRow.globalMatch(o.out); it.hasNext(); ++languages) {
+            const auto m = it.next();
+            QCOMPARE(m.captured(2), m.captured(3));
+            QCOMPARE(m.captured(4), m.captured(5));
+        }
+        QCOMPARE(languages, 10);
     }
 
     void statsCountASmallCatalogueExactly()
@@ -517,6 +528,11 @@ private slots:
         QCOMPARE(line("Phishing reasons:"), QStringLiteral("Phishing reasons: 1 of 37 used"));
         QCOMPARE(line("  Subject"), QStringLiteral("Subject 2 e-mails"));
         QCOMPARE(line("Problem zones:"), QStringLiteral("Problem zones: 1 of 8 used"));
+        const QStringList coverage = lines.mid(lines.indexOf(lines.filter(QRegularExpression("^Coverage ")).value(0)));
+        QCOMPARE(coverage.filter(QRegularExpression("^en  English")).value(0).simplified(),
+            QStringLiteral("en English 0 of 13 0 of 37"));
+        QVERIFY2(coverage.contains(QStringLiteral("  fr  type type-banking-scams 1 e-mail")), qPrintable(o.out));
+        QVERIFY2(!coverage.join(u'\n').contains(QStringLiteral("  de  ")), qPrintable(o.out)); // no e-mails, no gaps
     }
 
     void statsOfABrokenCatalogueSayTheyAreIncomplete()

@@ -128,6 +128,14 @@ CatalogueStats catalogueStats(const Catalogue &catalogue)
         const qsizetype level = difficultyOf(d.body);
         ++entry.difficulty[size_t(level)];
         ++stats.total.difficulty[size_t(level)];
+        QStringList types = email.phishingTypes;
+        types.removeDuplicates();
+        for (const QString &id : types)
+            ++entry.typeUses[id];
+        QStringList reasons = email.reasons;
+        reasons.removeDuplicates();
+        for (const QString &id : reasons)
+            ++entry.reasonUses[id];
         countUses(stats.types, email.phishingTypes, isEnglish);
         countUses(stats.reasons, email.reasons, isEnglish);
         countUses(stats.zones, email.problemZones, isEnglish);
@@ -167,6 +175,42 @@ QStringList statsReport(const CatalogueStats &stats)
     for (const LanguageCount &l : stats.languages)
         lines << difficultyRow(languageLabel(l.language), l);
     lines << difficultyRow(totalLabel, stats.total) << QString();
+
+    // Each language on its own: a player of that language sees only its e-mails.
+    lines << QStringLiteral("Coverage per language: types shown by at least %1 e-mails, reasons by at least %2")
+                 .arg(countText(wantedTypeExamplesPerLanguage), countText(wantedReasonExamplesPerLanguage));
+    lines << row(QStringLiteral("Language"), labelWidth, { QStringLiteral("Types"), QStringLiteral("Reasons") });
+    QStringList gaps;
+    for (const LanguageCount &l : stats.languages) {
+        QStringList languageGaps;
+        auto covered = [&](const std::vector<UseCount> &ids, const QHash<QString, qsizetype> &uses, qsizetype wanted,
+                           const QString &kind) {
+            qsizetype enough = 0;
+            for (const UseCount &c : ids) {
+                const qsizetype n = uses.value(c.id);
+                if (n >= wanted)
+                    ++enough;
+                else if (l.emails > 0)
+                    languageGaps << QStringLiteral("  ") + l.language + QStringLiteral("  ") + kind + u' ' + c.id + u' '
+                            + plural(n, QStringLiteral("e-mail"), QStringLiteral("e-mails")).trimmed();
+            }
+            return countText(enough) + QStringLiteral(" of ") + countText(qsizetype(ids.size()));
+        };
+        const QString types = covered(stats.types, l.typeUses, wantedTypeExamplesPerLanguage, QStringLiteral("type"));
+        const QString reasons
+            = covered(stats.reasons, l.reasonUses, wantedReasonExamplesPerLanguage, QStringLiteral("reason"));
+        lines << row(languageLabel(l.language), labelWidth, { types, reasons });
+        // A few per language show where to write next without burying the table.
+        constexpr qsizetype shownGaps = 5;
+        if (languageGaps.size() > shownGaps) {
+            const qsizetype more = languageGaps.size() - shownGaps;
+            languageGaps = languageGaps.mid(0, shownGaps);
+            languageGaps << QStringLiteral("  ") + l.language + QStringLiteral("  and ") + countText(more)
+                    + QStringLiteral(" more");
+        }
+        gaps << languageGaps;
+    }
+    lines << gaps << QString();
 
     int idWidth = 0;
     for (const auto *list : { &stats.types, &stats.reasons, &stats.zones })

@@ -2,6 +2,8 @@
 
 #include "data/catalogue_import.h"
 
+#include <QHash>
+
 #include <array>
 #include <vector>
 
@@ -13,6 +15,9 @@ struct LanguageCount {
     qsizetype phishing = 0;
     // E-mails by difficulty: [0] those that do not give one, then 1 (easy) to 3 (hard).
     std::array<qsizetype, 4> difficulty {};
+    // How many of this language's e-mails show each type and reason, by id.
+    QHash<QString, qsizetype> typeUses;
+    QHash<QString, qsizetype> reasonUses;
     [[nodiscard]] qsizetype legitimate() const { return emails - phishing; }
 };
 
@@ -36,6 +41,10 @@ struct CatalogueStats {
 
 // Players learn a type from seeing it more than once.
 inline constexpr qsizetype wantedEnglishExamples = 2;
+// What a language needs so its players meet every type and reason more than once before
+// the last level.
+inline constexpr qsizetype wantedTypeExamplesPerLanguage = 4;
+inline constexpr qsizetype wantedReasonExamplesPerLanguage = 2;
 
 CatalogueStats catalogueStats(const Catalogue &catalogue);
 
