@@ -79,7 +79,7 @@ private:
         socket->connectToHost(QHostAddress::LocalHost, port);
     }
 
-    static void readWhole(QTcpSocket *socket, qsizetype size, std::function<void()> then)
+    static void readWhole(QTcpSocket *socket, qsizetype size, const std::function<void()> &then)
     {
         auto *buffer = new QByteArray;
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, buffer, size, then] {

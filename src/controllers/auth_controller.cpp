@@ -46,7 +46,8 @@ QString durationText(qint64 ms)
     const qint64 seconds = std::max<qint64>(1, (ms + 999) / 1000);
     if (seconds < 60)
         return tr(QStringLiteral("auth.duration_seconds")).arg(numberText(double(seconds), 0));
-    return tr(QStringLiteral("auth.duration_minutes")).arg(numberText(double((seconds + 59) / 60), 0));
+    const qint64 minutes = (seconds + 59) / 60;
+    return tr(QStringLiteral("auth.duration_minutes")).arg(numberText(double(minutes), 0));
 }
 
 // Started flows report their own failures; this only keeps a stray exception from ending

@@ -132,7 +132,7 @@ StartupFailureText startupFailureText(const StartupFailure &failure, const QStri
 QString failureLanguage()
 {
     const QStringList &codes = languageCodes();
-    const QString chosen = localstore::value(QStringLiteral("language")).toString();
+    QString chosen = localstore::value(QStringLiteral("language")).toString();
     if (codes.contains(chosen))
         return chosen;
     const QString system = QLocale::system().name().left(2);

@@ -76,7 +76,7 @@ qsizetype bundledEmailCount()
     for (const QString &name : emails.entryList({ QStringLiteral("*.json") }, QDir::Files)) {
         QFile f(emails.filePath(name));
         if (f.open(QIODevice::ReadOnly))
-            count += docjson::parse(f.readAll()).toMap().find(u"documents")->toList().size();
+            count += qsizetype(docjson::parse(f.readAll()).toMap().find(u"documents")->toList().size());
     }
     return count;
 }

@@ -69,7 +69,8 @@ QStringList pageRequests(const QByteArray &netLog)
     if (startJob.isUndefined())
         throw std::runtime_error("the net log names no URL_REQUEST_START_JOB event");
     QStringList urls;
-    for (const QJsonValue &event : doc.object().value("events").toArray()) {
+    const QJsonArray events = doc.object().value("events").toArray();
+    for (const auto &event : events) {
         const QJsonObject e = event.toObject();
         const QJsonObject params = e.value("params").toObject();
         if (e.value("type") == startJob && params.contains("url")

@@ -112,6 +112,7 @@ QString ofText(const Tally &t)
 std::vector<Bar> tallyBars(const std::vector<Tally> &tallies, const QString &colour)
 {
     std::vector<Bar> bars;
+    bars.reserve(tallies.size());
     for (const Tally &t : tallies)
         bars.push_back({ t.label, double(t.count), ofText(t), colour });
     return bars;
