@@ -24,6 +24,8 @@ public:
 
     // The node with its subtree; tombstones only when asked for.
     [[nodiscard]] std::optional<tolvex::Node> get(const QString &path, bool orTombstone = false) const;
+    // The node alone, as stored (a tombstone too), without its children.
+    [[nodiscard]] std::optional<tolvex::Node> row(const QString &path) const;
     // Stores the node alone, replacing what the path held; its children are not touched.
     void put(const tolvex::Node &node);
     // Removes the node and its subtree.
@@ -33,7 +35,6 @@ public:
     void clear();
 
 private:
-    [[nodiscard]] std::optional<tolvex::Node> row(const QString &path) const;
     void exec(const char *sql) const;
 
     sqlite3 *m_db = nullptr;

@@ -192,6 +192,14 @@ QByteArray StorageHandler::run(const QString &requester, const QString &request,
             throw StorageException(QStringLiteral("node not found (path: %1)").arg(path));
         return *node;
     };
+    // The value requests touch one node's own values: its row is enough, and reading the
+    // subtree below it would make each value request cost as much as the tree is large.
+    const auto storedRow = [this](const QString &path) {
+        auto node = m_table.row(path);
+        if (!node || node->isTombstone())
+            throw StorageException(QStringLiteral("node not found (path: %1)").arg(path));
+        return *node;
+    };
     // What a plugin stores is stored as its own.
     const auto adopt = [&requester](Node &node) {
         if (!isMaster(requester) && node.owner() != requester)
@@ -252,7 +260,7 @@ QByteArray StorageHandler::run(const QString &requester, const QString &request,
     if (request == QStringLiteral("getValue") || request == QStringLiteral("deleteValue")) {
         const QString path = SH::readString(in);
         const QString key = SH::readString(in);
-        Node node = stored(path);
+        Node node = storedRow(path);
         if (!readable(node, requester))
             accessDenied();
         if (request == QStringLiteral("getValue")) {
@@ -271,7 +279,7 @@ QByteArray StorageHandler::run(const QString &requester, const QString &request,
         || request == QStringLiteral("addOrUpdateValue")) {
         const QString path = SH::readString(in);
         const NodeValue value = NodeValue::fromByteArrayStream(in);
-        Node node = stored(path);
+        Node node = storedRow(path);
         if (ownedByOther(node, requester)) {
             if (request == QStringLiteral("addValue"))
                 return {}; // has no effect on a foreign node

@@ -5,8 +5,6 @@
 #include "wire/serializer_helper.h"
 #include "wire/type_ids.h"
 
-#include <QRegularExpression>
-
 namespace tolvex {
 
 namespace {
@@ -53,7 +51,11 @@ NodeValue::NodeValue(
 
 QString NodeValue::normalizeTag(const QString &tag)
 {
-    QStringList parts = tag.trimmed().split(QRegularExpression(QStringLiteral("[-_]")), Qt::SkipEmptyParts);
+    // Every stored value's tags pass through here on each read, so no regular expression:
+    // compiling one per tag was most of a storage round trip.
+    QString unified = tag.trimmed();
+    unified.replace(QLatin1Char('_'), QLatin1Char('-'));
+    QStringList parts = unified.split(QLatin1Char('-'), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         QString &p = parts[i];
         // The first part is the language; after it a script has four letters, a region two
