@@ -69,6 +69,15 @@ struct WritePayload {
     }
 };
 
+// The queue's sender: a free function, so that replacing the sender while a write is under
+// way leaves the frame's copy of the store's pointer intact.
+QCoro::Task<WriteResult> sendThrough(QPointer<DesktopFirestoreDB> store, QueuedWrite write)
+{
+    if (!store)
+        co_return WriteResult { WriteResult::Outcome::RetryLater, QStringLiteral("the store is closing") };
+    co_return co_await store->sendQueued(std::move(write));
+}
+
 bool worthRetrying(const RestReply &reply)
 {
     return reply.status == 0 || reply.status == 401 || reply.status == 408 || reply.status == 429 || reply.status >= 500
@@ -138,11 +147,7 @@ DesktopFirestoreDB::DesktopFirestoreDB(FirestoreEndpoint endpoint, QNetworkAcces
     , options_(options)
 {
     const QPointer<DesktopFirestoreDB> self(this);
-    writes_.setSender([self](QueuedWrite write) -> QCoro::Task<WriteResult> {
-        if (!self)
-            co_return WriteResult { WriteResult::Outcome::RetryLater, QStringLiteral("the store is closing") };
-        co_return co_await self->sendQueued(std::move(write));
-    });
+    writes_.setSender([self](QueuedWrite write) { return sendThrough(self, std::move(write)); });
 }
 
 DesktopFirestoreDB::~DesktopFirestoreDB()

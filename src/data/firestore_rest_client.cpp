@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
@@ -102,13 +103,19 @@ QCoro::Task<RestReply> FirestoreRestClient::send(QByteArray verb, QString pathAn
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    std::unique_ptr<QNetworkReply> reply(network_.sendCustomRequest(request, verb, body));
-    co_await qCoro(reply.get()).waitForFinished();
+    // The reply belongs to the network access, which may be destroyed first at exit.
+    const QPointer<QNetworkReply> reply = network_.sendCustomRequest(request, verb, body);
+    co_await qCoro(reply.data()).waitForFinished();
     RestReply out;
+    if (!reply) {
+        out.networkError = QStringLiteral("the request was abandoned");
+        co_return out;
+    }
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.body = reply->readAll();
     if (out.status == 0)
         out.networkError = reply->errorString();
+    reply->deleteLater();
     co_return out;
 }
 

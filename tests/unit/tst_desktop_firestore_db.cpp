@@ -84,6 +84,8 @@ private slots:
     void currentUserIsPolledAndDeliveredOnlyOnChange();
     void pollingPausesAndResumes();
     void answerListLogsItsCount();
+    void fakeRefusesWhatTheServiceRefuses_data();
+    void fakeRefusesWhatTheServiceRefuses();
 
 private:
     DesktopFirestoreDB &db() { return rig_->db; }
@@ -369,6 +371,74 @@ void TstDesktopFirestoreDB::answerListLogsItsCount()
     Subscription s = db().answersStream("p1", 2, d.handlers());
     QVERIFY(d.waitFor(1));
     QVERIFY2(log.contains("New answer list for p1 at level 2 2"), qPrintable(log.lines().join('\n')));
+}
+
+QCoro::Task<QString> noToken()
+{
+    co_return QString();
+}
+
+void TstDesktopFirestoreDB::fakeRefusesWhatTheServiceRefuses_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("statusName");
+    auto fields = [](const char *json) { return QByteArray("{\"fields\":") + json + '}'; };
+    QTest::newRow("no token") << false << QByteArray("GET") << "/users/u1" << QByteArray() << 403
+                              << "PERMISSION_DENIED";
+    QTest::newRow("integer with a fraction")
+        << true << QByteArray("PATCH") << "/users/u2" << fields(R"({"level":{"integerValue":"1.5"}})") << 400
+        << "INVALID_ARGUMENT";
+    QTest::newRow("two kinds in one value")
+        << true << QByteArray("PATCH") << "/users/u2" << fields(R"({"level":{"integerValue":"1","doubleValue":1}})")
+        << 400 << "INVALID_ARGUMENT";
+    QTest::newRow("list directly in a list")
+        << true << QByteArray("PATCH") << "/users/u2"
+        << fields(R"({"l":{"arrayValue":{"values":[{"arrayValue":{}}]}}})") << 400 << "INVALID_ARGUMENT";
+    QTest::newRow("unknown member") << true << QByteArray("PATCH") << "/users/u2"
+                                    << QByteArray(R"({"fields":{},"extra":1})") << 400 << "INVALID_ARGUMENT";
+    QTest::newRow("field outside the mask")
+        << true << QByteArray("PATCH") << "/users/u1?updateMask.fieldPaths=name"
+        << fields(R"({"theme":{"stringValue":"dark"}})") << 400 << "INVALID_ARGUMENT";
+    QTest::newRow("update of a missing document")
+        << true << QByteArray("PATCH") << "/users/u2?currentDocument.exists=true&updateMask.fieldPaths=theme"
+        << fields(R"({"theme":{"stringValue":"dark"}})") << 404 << "NOT_FOUND";
+    QTest::newRow("create over an existing document")
+        << true << QByteArray("PATCH") << "/users/u1?currentDocument.exists=false" << fields("{}") << 409
+        << "ALREADY_EXISTS";
+    QTest::newRow("missing document") << true << QByteArray("GET") << "/users/nobody" << QByteArray() << 404
+                                      << "NOT_FOUND";
+    QTest::newRow("query with an unsupported operator")
+        << true << QByteArray("POST") << ":runQuery"
+        << QByteArray(R"({"structuredQuery":{"from":[{"collectionId":"users"}],"where":{"fieldFilter":)"
+                      R"({"field":{"fieldPath":"level"},"op":"GREATER_THAN","value":{"integerValue":"1"}}}}})")
+        << 400 << "INVALID_ARGUMENT";
+    QTest::newRow("query with a bad value")
+        << true << QByteArray("POST") << ":runQuery"
+        << QByteArray(R"({"structuredQuery":{"from":[{"collectionId":"users"}],"where":{"fieldFilter":)"
+                      R"({"field":{"fieldPath":"level"},"op":"EQUAL","value":{"integerValue":"one"}}}}})")
+        << 400 << "INVALID_ARGUMENT";
+}
+
+void TstDesktopFirestoreDB::fakeRefusesWhatTheServiceRefuses()
+{
+    QFETCH(bool, signedIn);
+    QFETCH(QByteArray, verb);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QString, statusName);
+    fake().put("users", "u1", userDoc("u1", 1, 0.0));
+    FirestoreRestClient client(FirestoreEndpoint { fake().projectId(), fake().hostAndPort() }, rig_->network,
+        signedIn ? playerToken : noToken);
+    const RestReply reply = await(client.send(verb, path, body));
+    QCOMPARE(reply.status, status);
+    QCOMPARE(reply.statusName(), statusName); // the service's error shape: {"error": {code, message, status}}
+    QCOMPARE(fake().document("users", "u1"), std::optional<DocMap>(userDoc("u1", 1, 0.0)));
+    QCOMPARE(fake().document("users", "u2"), std::nullopt);
 }
 
 int main(int argc, char *argv[])
