@@ -201,7 +201,8 @@ QCoro::Task<QString> DesktopFirestoreDB::deleteUser(QString uid)
     QString failure;
     try {
         reply = co_await client_.send("DELETE", FirestoreRestClient::documentPath(users, uid));
-        if (!reply.ok())
+        // Gone already is what was asked for, whether the service says so or not.
+        if (!reply.ok() && reply.statusName() != u"NOT_FOUND")
             failure = reply.describe();
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());

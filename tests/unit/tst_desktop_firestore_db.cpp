@@ -84,6 +84,7 @@ private slots:
     void currentUserIsPolledAndDeliveredOnlyOnChange();
     void pollingPausesAndResumes();
     void answerListLogsItsCount();
+    void deletingAMissingUserSucceeds();
     void fakeRefusesWhatTheServiceRefuses_data();
     void fakeRefusesWhatTheServiceRefuses();
 
@@ -371,6 +372,19 @@ void TstDesktopFirestoreDB::answerListLogsItsCount()
     Subscription s = db().answersStream("p1", 2, d.handlers());
     QVERIFY(d.waitFor(1));
     QVERIFY2(log.contains("New answer list for p1 at level 2 2"), qPrintable(log.lines().join('\n')));
+}
+
+void TstDesktopFirestoreDB::deletingAMissingUserSucceeds()
+{
+    // Whether the service answers a delete of nothing with NOT_FOUND is not settled.
+    fake().failNext(1, 404);
+    QCOMPARE(await(db().deleteUser("nobody")), QStringLiteral("nobody"));
+    fake().put("users", "u1", userDoc("u1", 0, 0.0));
+    fake().failNext(1, 403);
+    LogCapture log;
+    QVERIFY_THROWS_EXCEPTION(StoreError, await(db().deleteUser("u1")));
+    QVERIFY(log.contains("Failed to delete a user"));
+    QVERIFY(fake().document("users", "u1"));
 }
 
 QCoro::Task<QString> noToken()
