@@ -2,12 +2,27 @@
 
 #include "catalogue_import.h"
 #include "core/app_paths.h"
+#include "desktop_firestore_db.h"
 #include "local_firestore_db.h"
+#include "memory_write_queue.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
 
 namespace hw {
+namespace {
+
+// A free function, not a capturing lambda: the coroutine frame keeps its arguments, while a
+// lambda's captures die with the lambda.
+QCoro::Task<QString> currentIdToken(const Backend *backend)
+{
+    TokenProvider *tokens = backend->tokenProvider();
+    if (!tokens)
+        co_return QString(); // nobody signed in: the request goes unauthenticated
+    co_return co_await tokens->idToken();
+}
+
+} // namespace
 
 EmbeddedStoreLocation EmbeddedStoreLocation::standard()
 {
@@ -54,6 +69,11 @@ std::shared_ptr<Backend> Backend::cloud(CloudConfig config, bool clientsReady)
     std::shared_ptr<Backend> backend(new Backend(StoreBackend::Cloud));
     backend->cloud_ = std::move(config);
     backend->network_ = std::make_unique<QNetworkAccessManager>();
+    backend->writes_ = std::make_unique<MemoryWriteQueue>();
+    const Backend *self = backend.get();
+    backend->documents_ = std::make_unique<DesktopFirestoreDB>(
+        FirestoreEndpoint::forProject(backend->cloud_.projectId), *backend->network_,
+        [self] { return currentIdToken(self); }, *backend->writes_);
     return backend;
 }
 

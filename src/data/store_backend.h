@@ -2,6 +2,7 @@
 
 #include "core/env_file.h"
 #include "firestore_adapter.h"
+#include "write_queue.h"
 
 #include <QString>
 
@@ -62,9 +63,10 @@ public:
     static std::shared_ptr<Backend> embedded(const EmbeddedStoreLocation &location = EmbeddedStoreLocation::standard());
     // An embedded store already opened and filled (tests, tools).
     static std::shared_ptr<Backend> embedded(std::unique_ptr<LocalFirestoreDB> store);
-    // The configured cloud project; throws NotInitialisedError when its clients were not
-    // set up. Its document store and accounts are not part of this build: they raise
-    // NotInitialisedError when used.
+    // The configured cloud project, its documents over Firestore's REST interface
+    // (FIRESTORE_EMULATOR_HOST sends them to an emulator); throws NotInitialisedError when
+    // its clients were not set up. Requests carry the token provider's identity token once
+    // the accounts back end has set one.
     static std::shared_ptr<Backend> cloud(CloudConfig config, bool clientsReady);
 
     ~Backend();
@@ -84,6 +86,10 @@ public:
     [[nodiscard]] TokenProvider *tokenProvider() const { return tokens_; }
     void setTokenProvider(TokenProvider *tokens) { tokens_ = tokens; }
 
+    // Where the cloud document store keeps the writes that return at once; none for the
+    // embedded store, which commits them before they return.
+    [[nodiscard]] WriteQueue *writeQueue() const { return writes_.get(); }
+
     // A notice about the store the player has not seen yet; taking it clears it.
     std::optional<StoreNotice> takeNotice() { return std::exchange(notice_, std::nullopt); }
 
@@ -91,10 +97,12 @@ private:
     explicit Backend(StoreBackend kind);
 
     StoreBackend kind_;
+    // Outlive the document store, which sends through both until it is destroyed.
+    std::unique_ptr<QNetworkAccessManager> network_;
+    std::unique_ptr<WriteQueue> writes_;
     std::unique_ptr<FirestoreAdapter> documents_;
     LocalFirestoreDB *embedded_ = nullptr;
     CloudConfig cloud_;
-    std::unique_ptr<QNetworkAccessManager> network_;
     TokenProvider *tokens_ = nullptr;
     std::optional<StoreNotice> notice_;
 };

@@ -47,7 +47,8 @@ void StartupServices::initNotifications()
 
 void StartupServices::initCloudClients(const CloudConfig &)
 {
-    throw std::runtime_error("The cloud back ends are not part of this build.");
+    // The document client is made with the back end in step 5, from the same configuration
+    // and with the accounts' token provider.
 }
 
 std::unique_ptr<ErrorReporter> StartupServices::makeErrorReporter()

@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <algorithm>
+
 #include <QTest>
 
 using namespace hw;
@@ -62,10 +64,11 @@ Subscribe answersOf(const QString &uid, std::int64_t level)
     };
 }
 
-Subscribe emailsIn(const QString &language)
+// Sorted ids where a case is about which e-mails, not their order.
+Subscribe emailsIn(const QString &language, bool sorted = false)
 {
-    return [language](FirestoreAdapter &a, QStringList &ev) {
-        return a.emailsStream(language, record(ev, &EmailModel::emailId, false));
+    return [language, sorted](FirestoreAdapter &a, QStringList &ev) {
+        return a.emailsStream(language, record(ev, &EmailModel::emailId, sorted));
     };
 }
 
@@ -97,6 +100,7 @@ bool fillEveryQueriedCollection(ContractBackend &b)
         return false;
     b.putDocument(emails, "e1", emailDoc("e1", "en", at("2026-01-01T00:00:00.000Z"), true));
     b.putDocument(types, "t1", typeDoc("t1"));
+    b.settle();
     return true;
 }
 
@@ -142,9 +146,11 @@ void AdapterContract::emailsSelectedAndOrdered()
     Subscription s2 = adapter().emailsStream("fr", fr.handlers());
     QCOMPARE(en.count, 0); // deliveries come from the event loop, never from inside the call
     QVERIFY(en.waitFor(1) && fr.waitFor(1));
-    QCOMPARE(idsOf(en.last(), &EmailModel::emailId), (QStringList { "e2", "e3", "e1" }));
+    const bool newestFirst = backend_->semantics().emailsNewestFirst;
+    QCOMPARE(idsOf(en.last(), &EmailModel::emailId),
+        (newestFirst ? QStringList { "e2", "e3", "e1" } : QStringList { "e1", "e3", "e2" }));
     QCOMPARE(idsOf(fr.last(), &EmailModel::emailId), QStringList { "f1" });
-    QCOMPARE(en.last().front().subject, std::optional<QString>("Subject of e2"));
+    QCOMPARE(en.last().front().subject, std::optional<QString>(newestFirst ? "Subject of e2" : "Subject of e1"));
 }
 
 void AdapterContract::unreadableEmailIsLeftOut()
@@ -161,7 +167,8 @@ void AdapterContract::unreadableEmailIsLeftOut()
     Subscription s = adapter().emailsStream("en", d.handlers());
     QVERIFY(d.waitFor(1));
     QVERIFY(d.errors.isEmpty());
-    QCOMPARE(idsOf(d.last(), &EmailModel::emailId), (QStringList { "ok2", "ok1" }));
+    QCOMPARE(idsOf(d.last(), &EmailModel::emailId),
+        (backend_->semantics().emailsNewestFirst ? QStringList { "ok2", "ok1" } : QStringList { "ok1", "ok2" }));
     QVERIFY(log.lines().join('\n').contains("problemZones")); // the reader's error, printed
 }
 
@@ -189,6 +196,7 @@ void AdapterContract::answersOfOnePlayerAtOneLevel()
     QVERIFY(adapter().submitAnAnswer(answer("a2", "p2", 1)));
     QVERIFY(adapter().submitAnAnswer(answer("a3", "p1", 2)));
     QVERIFY(adapter().submitAnAnswer(answer("a0", "p1", 1)));
+    backend_->settle();
 
     Deliveries<std::vector<AnswerModel>> d;
     Subscription s = adapter().answersStream("p1", 1, d.handlers());
@@ -197,7 +205,10 @@ void AdapterContract::answersOfOnePlayerAtOneLevel()
     if (!backend_->keepsWriteOrder())
         ids.sort();
     QCOMPARE(ids, (backend_->keepsWriteOrder() ? QStringList { "a1", "a0" } : QStringList { "a0", "a1" }));
-    QCOMPARE(d.last().front(), answer("a1", "p1", 1));
+    const auto a1
+        = std::find_if(d.last().begin(), d.last().end(), [](const AnswerModel &a) { return a.answerId == u"a1"; });
+    QVERIFY(a1 != d.last().end());
+    QCOMPARE(*a1, answer("a1", "p1", 1));
 }
 
 void AdapterContract::knowledgeBaseInStoreOrder()
@@ -224,7 +235,10 @@ void AdapterContract::knowledgeBaseInStoreOrder()
         QCOMPARE(typeIds, (QStringList { "t-a", "t-b", "t-c" }));
         QCOMPARE(reasonIds, (QStringList { "r-1", "r-2" }));
     }
-    QCOMPARE(t.last().front().references, QStringList { "https://example.com/t-c" });
+    const auto tc = std::find_if(
+        t.last().begin(), t.last().end(), [](const PhishingType &type) { return type.phishingTypeId == u"t-c"; });
+    QVERIFY(tc != t.last().end());
+    QCOMPARE(tc->references, QStringList { "https://example.com/t-c" });
 }
 
 void AdapterContract::currentUserPassesThroughCallback()
@@ -257,6 +271,7 @@ void AdapterContract::unreadableDocumentFailsDelivery_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<DocMap>("bad");
     QTest::addColumn<DocMap>("good");
+    QTest::addColumn<bool>("list");
 
     auto with = [](DocMap m, const char *key, DocValue v) {
         m.insert(QString::fromLatin1(key), std::move(v));
@@ -268,15 +283,16 @@ void AdapterContract::unreadableDocumentFailsDelivery_data()
     };
     const DocMap user = userDoc("u1", 1, 50.0);
     const DocMap answerDoc = answer("a1", "p1", 1).toMap();
-    QTest::newRow("users list, score as text") << usersList() << users << "u1" << with(user, "score", "high") << user;
+    QTest::newRow("users list, score as text")
+        << usersList() << users << "u1" << with(user, "score", "high") << user << true;
     QTest::newRow("current user, theme as a number")
-        << currentUser("u1") << users << "u1" << with(user, "theme", 7) << user;
+        << currentUser("u1") << users << "u1" << with(user, "theme", 7) << user << false;
     QTest::newRow("answers, whole-number score")
-        << answersOf("p1", 1) << answers << "a1" << with(answerDoc, "score", 100) << answerDoc;
+        << answersOf("p1", 1) << answers << "a1" << with(answerDoc, "score", 100) << answerDoc << true;
     QTest::newRow("types, references missing")
-        << typesList() << types << "t1" << without(typeDoc("t1"), "references") << typeDoc("t1");
+        << typesList() << types << "t1" << without(typeDoc("t1"), "references") << typeDoc("t1") << true;
     QTest::newRow("reasons, scope as a number")
-        << reasonsList() << reasons << "r1" << with(reasonDoc("r1"), "scope", 5) << reasonDoc("r1");
+        << reasonsList() << reasons << "r1" << with(reasonDoc("r1"), "scope", 5) << reasonDoc("r1") << true;
 }
 
 void AdapterContract::unreadableDocumentFailsDelivery()
@@ -286,6 +302,7 @@ void AdapterContract::unreadableDocumentFailsDelivery()
     QFETCH(QString, key);
     QFETCH(DocMap, bad);
     QFETCH(DocMap, good);
+    QFETCH(bool, list);
 
     backend_->putDocument(collection, key, bad);
     LogCapture log;
@@ -295,8 +312,11 @@ void AdapterContract::unreadableDocumentFailsDelivery()
     QCOMPARE(events.front(), QStringLiteral("error"));
     QVERIFY(!log.lines().isEmpty()); // printed before it reaches the subscriber
 
-    // The stream stays open: a readable document is delivered when it arrives.
+    // A live stream stays open: a readable document is delivered when it arrives. A list
+    // read once reads it when it is asked for again.
     backend_->putDocument(collection, key, good);
+    if (list && !backend_->semantics().liveLists)
+        s = subscribe(adapter(), events);
     QVERIFY(waitForEvents(events, 2));
     QVERIFY(events.back() != QStringLiteral("error"));
 }
@@ -306,33 +326,36 @@ void AdapterContract::liveQueriesDeliverAgain_data()
     QTest::addColumn<Subscribe>("subscribe");
     QTest::addColumn<Action>("write");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("list");
 
     auto update = [](const char *uid, const DocMap &fields) {
         return Action([uid, fields](ContractBackend &b) { b.adapter().updateUser(uid, fields); });
     };
-    QTest::newRow("answers after the player's own answer")
-        << answersOf("p1", 0)
-        << Action([](ContractBackend &b) { QVERIFY(b.adapter().submitAnAnswer(answer("a2", "p1", 0))); }) << "a1,a2";
+    QTest::newRow("answers after the player's own answer") << answersOf("p1", 0) << Action([](ContractBackend &b) {
+        QVERIFY(b.adapter().submitAnAnswer(answer("a2", "p1", 0)));
+    }) << "a1,a2" << true;
     QTest::newRow("users after another player's progress")
-        << usersList() << update("u-a", DocMap { { "level", 3 }, { "score", 20.0 } }) << "u-a,u-b";
+        << usersList() << update("u-a", DocMap { { "level", 3 }, { "score", 20.0 } }) << "u-a,u-b" << true;
     QTest::newRow("users after a new player") << usersList() << Action([](ContractBackend &b) {
         await(b.adapter().createUser("u-c", player("u-c", "Cy", 3)));
-    }) << "u-c,u-b,u-a";
+    }) << "u-c,u-b,u-a" << true;
     QTest::newRow("current user after its own update")
-        << currentUser("u-a") << update("u-a", DocMap { { "name", "Renamed" } }) << "u-a:Renamed";
+        << currentUser("u-a") << update("u-a", DocMap { { "name", "Renamed" } }) << "u-a:Renamed" << false;
     QTest::newRow("current user after a whole new document") << currentUser("u-a") << Action([](ContractBackend &b) {
         await(b.adapter().createUser("u-a", player("u-a", "Fresh")));
-    }) << "u-a:Fresh";
+    }) << "u-a:Fresh" << false;
     QTest::newRow("current user after deletion")
-        << currentUser("u-a") << Action([](ContractBackend &b) { await(b.adapter().deleteUser("u-a")); }) << "error";
-    QTest::newRow("emails after a newer e-mail") << emailsIn("en") << Action([](ContractBackend &b) {
+        << currentUser("u-a") << Action([](ContractBackend &b) { await(b.adapter().deleteUser("u-a")); }) << "error"
+        << false;
+    QTest::newRow("emails after a newer e-mail") << emailsIn("en", true) << Action([](ContractBackend &b) {
         b.putDocument(emails, "e2", emailDoc("e2", "en", at("2026-09-01T00:00:00.000Z"), true));
-    }) << "e2,e1";
+    }) << "e1,e2" << true;
     QTest::newRow("emails after an e-mail is withdrawn") << emailsIn("en") << Action([](ContractBackend &b) {
         b.putDocument(emails, "e1", emailDoc("e1", "en", at("2026-01-01T00:00:00.000Z"), false));
-    }) << "";
+    }) << "" << true;
     QTest::newRow("types after a new type")
-        << typesList() << Action([](ContractBackend &b) { b.putDocument(types, "t2", typeDoc("t2")); }) << "t1,t2";
+        << typesList() << Action([](ContractBackend &b) { b.putDocument(types, "t2", typeDoc("t2")); }) << "t1,t2"
+        << true;
 }
 
 void AdapterContract::liveQueriesDeliverAgain()
@@ -340,6 +363,7 @@ void AdapterContract::liveQueriesDeliverAgain()
     QFETCH(Subscribe, subscribe);
     QFETCH(Action, write);
     QFETCH(QString, expected);
+    QFETCH(bool, list);
 
     auto &b = *backend_;
     QVERIFY(fillEveryQueriedCollection(b));
@@ -349,6 +373,13 @@ void AdapterContract::liveQueriesDeliverAgain()
     QVERIFY(waitForEvents(events, 1));
     QVERIFY(events.front() != QStringLiteral("error"));
     write(b);
+    if (list && !b.semantics().liveLists) {
+        // Read once: the write shows only in the next reading.
+        b.settle();
+        QTest::qWait(150);
+        QCOMPARE(events.size(), 1);
+        s = subscribe(adapter(), events);
+    }
     QVERIFY(waitForEvents(events, 2));
     QCOMPARE(events.back(), expected);
 }
@@ -461,6 +492,7 @@ void AdapterContract::writesStoreWhatTheySay()
 
     QCOMPARE(adapter().updateUser("u1", DocMap { { "theme", "dark" }, { "allLevelScores", DocList { 100.0 } } }),
         QStringLiteral("u1"));
+    b.settle();
     UserModel expected = ada;
     expected.theme = "dark";
     expected.allLevelScores = { 100.0 };
@@ -468,12 +500,14 @@ void AdapterContract::writesStoreWhatTheySay()
 
     const AnswerModel perfect = answer("a1", "u1", 1, 100.0);
     QCOMPARE(adapter().submitAnAnswer(perfect), std::optional<QString>("a1"));
+    b.settle();
     const auto storedAnswer = b.document(answers, "a1");
     QVERIFY(storedAnswer);
     QVERIFY(storedAnswer->find(u"score")->isDouble()); // 100.0 stays floating point, so it reads back
     QCOMPARE(AnswerModel::fromMap(*storedAnswer), perfect);
 
     QCOMPARE(adapter().sendFeedback("fb1", "Great game"), std::optional<QString>("fb1"));
+    b.settle();
     const auto feedback = b.document("feedbacks", "fb1");
     QVERIFY(feedback);
     QCOMPARE(feedback->keys(), (QStringList { "feedbackId", "content", "createdDate" }));
@@ -487,7 +521,13 @@ void AdapterContract::writesStoreWhatTheySay()
 void AdapterContract::updateUserOfMissingDocumentFails()
 {
     LogCapture log;
-    QVERIFY_THROWS_EXCEPTION(std::exception, adapter().updateUser("ghost", DocMap { { "theme", "dark" } }));
+    if (backend_->semantics().writesConfirmLater) {
+        // The refusal comes from the store once the write arrives; it is logged then.
+        QCOMPARE(adapter().updateUser("ghost", DocMap { { "theme", "dark" } }), QStringLiteral("ghost"));
+        backend_->settle();
+    } else {
+        QVERIFY_THROWS_EXCEPTION(std::exception, adapter().updateUser("ghost", DocMap { { "theme", "dark" } }));
+    }
     QVERIFY(!log.lines().isEmpty());
     QCOMPARE(backend_->document(users, "ghost"), std::nullopt);
 }

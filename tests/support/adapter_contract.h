@@ -25,6 +25,21 @@ public:
     virtual bool refuseWrites(WriteFault fault) = 0;
     // True when store order is the order in which documents were first written.
     [[nodiscard]] virtual bool keepsWriteOrder() const = 0;
+
+    // Where back ends differ by design (the desktop column of the store's tables).
+    struct Semantics {
+        // Every query delivers again after a change; otherwise only the current-user query
+        // does, and a list is read once, when it is subscribed to.
+        bool liveLists = true;
+        // E-mails newest "lastUpdated" first; otherwise oldest first.
+        bool emailsNewestFirst = true;
+        // The three writes that return at once reach the store later: a refusal is logged
+        // then, and the call itself does not fail.
+        bool writesConfirmLater = false;
+    };
+    [[nodiscard]] virtual Semantics semantics() const { return {}; }
+    // Waits until the writes that returned at once have reached the store.
+    virtual void settle() { }
 };
 
 class AdapterContract : public QObject {

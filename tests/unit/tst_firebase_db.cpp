@@ -2,6 +2,7 @@
 // logs, and what every delivery of the player's document does to the running game.
 #include "catalogue_fixture.h"
 #include "core/debug_log.h"
+#include "data/desktop_firestore_db.h"
 #include "data/firebase_db.h"
 #include "data/local_firestore_db.h"
 #include "store_test_support.h"
@@ -90,14 +91,17 @@ private slots:
         QCOMPARE(db().takeStoreNotice(), std::nullopt);
     }
 
-    void cloudBackEndIsNotInThisBuild()
+    void cloudBackEndMakesTheRestDocumentStore()
     {
         QVERIFY_THROWS_EXCEPTION(NotInitialisedError, Backend::cloud({ "key", "project" }, false));
         QVERIFY(!db().isInitialised());
-        db().init(Backend::cloud({ "key", "project" }, true));
+        const auto cloud = Backend::cloud({ "key", "project" }, true);
+        QVERIFY(dynamic_cast<DesktopFirestoreDB *>(cloud->documents()));
+        QVERIFY(cloud->writeQueue());
+        QVERIFY(cloud->network());
+        db().init(cloud);
         QVERIFY(db().isInitialised());
         QCOMPARE(db().backend(), StoreBackend::Cloud);
-        QVERIFY_THROWS_EXCEPTION(NotInitialisedError, db().usersStream({}));
         QVERIFY(!QFile::exists(location_.storePath)); // no embedded store made on the side
     }
 

@@ -1,0 +1,570 @@
+#include "firestore_rest_fake.h"
+
+#include "data/firestore_rest_value.h"
+#include "models/doc_json.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <cmath>
+
+namespace hw::testing {
+namespace fs = hw::firestorerest;
+
+namespace {
+
+const QByteArray socketBuffer = "fakeBuffer";
+
+QString statusName(int status)
+{
+    switch (status) {
+    case 400:
+        return QStringLiteral("INVALID_ARGUMENT");
+    case 401:
+        return QStringLiteral("UNAUTHENTICATED");
+    case 403:
+        return QStringLiteral("PERMISSION_DENIED");
+    case 404:
+        return QStringLiteral("NOT_FOUND");
+    case 409:
+        return QStringLiteral("ALREADY_EXISTS");
+    case 429:
+        return QStringLiteral("RESOURCE_EXHAUSTED");
+    case 503:
+        return QStringLiteral("UNAVAILABLE");
+    default:
+        return status >= 500 ? QStringLiteral("INTERNAL") : QStringLiteral("FAILED_PRECONDITION");
+    }
+}
+
+QByteArray errorBody(int status, const QString &message, const QString &name = {})
+{
+    DocMap error { { "code", status }, { "message", message },
+        { "status", name.isEmpty() ? statusName(status) : name } };
+    return docjson::serialize(DocValue(DocMap { { "error", std::move(error) } }));
+}
+
+QString now()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000Z"));
+}
+
+// Firestore's order across kinds: null, booleans, numbers (NaN first), text, lists, maps.
+int kindRank(const DocValue &v)
+{
+    switch (v.kind()) {
+    case DocValue::Kind::Null:
+        return 0;
+    case DocValue::Kind::Bool:
+        return 1;
+    case DocValue::Kind::Int:
+    case DocValue::Kind::Double:
+        return 2;
+    case DocValue::Kind::Text:
+        return 4;
+    case DocValue::Kind::List:
+        return 9;
+    case DocValue::Kind::Map:
+        return 10;
+    }
+    return 0;
+}
+
+double asNumber(const DocValue &v)
+{
+    return v.isInt() ? double(v.toInt()) : v.toDouble();
+}
+
+int compare(const DocValue &a, const DocValue &b)
+{
+    const int ra = kindRank(a);
+    const int rb = kindRank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    switch (a.kind()) {
+    case DocValue::Kind::Bool:
+        return int(a.toBool()) - int(b.toBool());
+    case DocValue::Kind::Int:
+    case DocValue::Kind::Double: {
+        if (a.isInt() && b.isInt())
+            return a.toInt() < b.toInt() ? -1 : a.toInt() > b.toInt() ? 1 : 0;
+        const double x = asNumber(a);
+        const double y = asNumber(b);
+        if (std::isnan(x) || std::isnan(y))
+            return int(!std::isnan(x)) - int(!std::isnan(y));
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case DocValue::Kind::Text:
+        return a.toText().compare(b.toText()); // UTF-16 here, UTF-8 bytes there; the same for the game's keys
+    default:
+        return 0; // lists and maps are never ordered by in the game's queries
+    }
+}
+
+bool equalForFilter(const DocValue &a, const DocValue &b)
+{
+    if (kindRank(a) == 2 && kindRank(b) == 2)
+        return asNumber(a) == asNumber(b); // 1 and 1.0 are equal, NaN equals nothing
+    return a == b;
+}
+
+// A field path of one segment: a plain name, or a backquoted one with \` and \\ escaped.
+std::optional<QString> fieldName(const QString &path)
+{
+    static const QRegularExpression simple(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (simple.match(path).hasMatch())
+        return path;
+    if (path.size() < 3 || !path.startsWith(u'`') || !path.endsWith(u'`'))
+        return std::nullopt;
+    QString name;
+    for (qsizetype i = 1; i + 1 < path.size(); ++i) {
+        QChar c = path[i];
+        if (c == u'\\') {
+            if (i + 2 >= path.size())
+                return std::nullopt;
+            c = path[++i];
+        } else if (c == u'`') {
+            return std::nullopt;
+        }
+        name += c;
+    }
+    return name;
+}
+
+struct BadRequest {
+    QString message;
+};
+
+const DocMap &object(const DocValue *v, const QString &what)
+{
+    if (!v || !v->isMap())
+        throw BadRequest { what + QStringLiteral(" must be an object") };
+    return v->toMap();
+}
+
+void onlyMembers(const DocMap &m, std::initializer_list<const char *> allowed, const QString &what)
+{
+    for (const auto &[key, value] : m.entries()) {
+        bool known = false;
+        for (const char *a : allowed)
+            known = known || key == QLatin1String(a);
+        if (!known)
+            throw BadRequest {
+                QStringLiteral("Invalid JSON payload received. Unknown name \"%1\" at '%2'.").arg(key, what)
+            };
+    }
+}
+
+QString fieldPathOf(const DocValue *fieldReference, const QString &what)
+{
+    const DocMap &ref = object(fieldReference, what);
+    onlyMembers(ref, { "fieldPath" }, what);
+    const DocValue *path = ref.find(u"fieldPath");
+    const auto name = path && path->isText() ? fieldName(path->toText()) : std::nullopt;
+    if (!name)
+        throw BadRequest { what + QStringLiteral(": a field path this endpoint takes") };
+    return *name;
+}
+
+struct Equality {
+    QString field;
+    DocValue value;
+};
+
+Equality fieldFilter(const DocValue *json)
+{
+    const DocMap &f = object(json, QStringLiteral("fieldFilter"));
+    onlyMembers(f, { "field", "op", "value" }, QStringLiteral("fieldFilter"));
+    const DocValue *op = f.find(u"op");
+    if (!op || !op->isText() || op->toText() != u"EQUAL")
+        throw BadRequest { QStringLiteral("fieldFilter.op: only EQUAL is served here") };
+    const DocValue *value = f.find(u"value");
+    if (!value)
+        throw BadRequest { QStringLiteral("fieldFilter.value is required") };
+    try {
+        return { fieldPathOf(f.find(u"field"), QStringLiteral("fieldFilter.field")), fs::decodeValue(*value) };
+    } catch (const fs::ValueError &e) {
+        throw BadRequest { QStringLiteral("fieldFilter.value: ") + QString::fromUtf8(e.what()) };
+    }
+}
+
+std::vector<Equality> whereClause(const DocValue *json)
+{
+    if (!json)
+        return {};
+    const DocMap &w = object(json, QStringLiteral("where"));
+    if (w.size() != 1)
+        throw BadRequest { QStringLiteral("where must hold one filter") };
+    if (const DocValue *single = w.find(u"fieldFilter"))
+        return { fieldFilter(single) };
+    const DocMap &c = object(w.find(u"compositeFilter"), QStringLiteral("where.compositeFilter"));
+    onlyMembers(c, { "op", "filters" }, QStringLiteral("compositeFilter"));
+    const DocValue *op = c.find(u"op");
+    const DocValue *filters = c.find(u"filters");
+    if (!op || !op->isText() || op->toText() != u"AND" || !filters || !filters->isList() || filters->toList().empty())
+        throw BadRequest { QStringLiteral("compositeFilter: AND of at least one filter") };
+    std::vector<Equality> out;
+    for (const DocValue &f : filters->toList()) {
+        const DocMap &one = object(&f, QStringLiteral("compositeFilter.filters[]"));
+        onlyMembers(one, { "fieldFilter" }, QStringLiteral("compositeFilter.filters[]"));
+        out.push_back(fieldFilter(one.find(u"fieldFilter")));
+    }
+    return out;
+}
+
+struct Order {
+    QString field;
+    bool descending = false;
+};
+
+std::vector<Order> orderClause(const DocValue *json)
+{
+    if (!json)
+        return {};
+    if (!json->isList())
+        throw BadRequest { QStringLiteral("orderBy must be a list") };
+    std::vector<Order> out;
+    for (const DocValue &o : json->toList()) {
+        const DocMap &m = object(&o, QStringLiteral("orderBy[]"));
+        onlyMembers(m, { "field", "direction" }, QStringLiteral("orderBy[]"));
+        const DocValue *direction = m.find(u"direction");
+        if (direction
+            && (!direction->isText() || (direction->toText() != u"ASCENDING" && direction->toText() != u"DESCENDING")))
+            throw BadRequest { QStringLiteral("orderBy[].direction: ASCENDING or DESCENDING") };
+        out.push_back({ fieldPathOf(m.find(u"field"), QStringLiteral("orderBy[].field")),
+            direction && direction->toText() == u"DESCENDING" });
+    }
+    return out;
+}
+
+} // namespace
+
+struct FirestoreRestFake::Request {
+    QByteArray method;
+    QString path; // below ".../documents", decoded
+    QUrlQuery query;
+    QByteArray authorization;
+    QByteArray body;
+};
+
+FirestoreRestFake::FirestoreRestFake(QString projectId)
+    : projectId_(std::move(projectId))
+    , server_(new QTcpServer(this))
+{
+    if (!server_->listen(QHostAddress::LocalHost, 0))
+        qFatal("The Firestore fake cannot listen on 127.0.0.1");
+    connect(server_, &QTcpServer::newConnection, this, &FirestoreRestFake::onConnection);
+}
+
+FirestoreRestFake::~FirestoreRestFake() = default;
+
+QString FirestoreRestFake::hostAndPort() const
+{
+    return QStringLiteral("127.0.0.1:") + QString::number(server_->serverPort());
+}
+
+void FirestoreRestFake::put(const QString &collection, const QString &key, const DocMap &fields)
+{
+    Stored &doc = collections_[collection][key];
+    if (doc.createTime.isEmpty())
+        doc.createTime = now();
+    doc.updateTime = now();
+    doc.fields = fields;
+}
+
+std::optional<DocMap> FirestoreRestFake::document(const QString &collection, const QString &key) const
+{
+    const auto c = collections_.find(collection);
+    if (c == collections_.end())
+        return std::nullopt;
+    const auto d = c->second.find(key);
+    if (d == c->second.end())
+        return std::nullopt;
+    return d->second.fields;
+}
+
+QStringList FirestoreRestFake::keys(const QString &collection) const
+{
+    QStringList out;
+    const auto c = collections_.find(collection);
+    if (c != collections_.end())
+        for (const auto &[key, doc] : c->second)
+            out << key;
+    return out;
+}
+
+void FirestoreRestFake::remove(const QString &collection, const QString &key)
+{
+    collections_[collection].erase(key);
+}
+
+void FirestoreRestFake::failNext(int count, int status)
+{
+    failures_ = count;
+    failureStatus_ = status;
+}
+
+void FirestoreRestFake::dropNext(int count)
+{
+    drops_ = count;
+}
+
+void FirestoreRestFake::clearRequests()
+{
+    requests_.clear();
+    tokens_.clear();
+}
+
+void FirestoreRestFake::onConnection()
+{
+    while (QTcpSocket *socket = server_->nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadable(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+// One HTTP/1.1 request at a time per connection, with a Content-Length body (what Qt's
+// network access sends); the connection is kept for the next request.
+void FirestoreRestFake::onReadable(QTcpSocket *socket)
+{
+    QByteArray buffer = socket->property(socketBuffer).toByteArray() + socket->readAll();
+    for (;;) {
+        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            break;
+        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        Request request;
+        qsizetype length = 0;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].trimmed();
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "content-length")
+                length = value.toLongLong();
+            else if (name == "authorization")
+                request.authorization = value;
+        }
+        if (buffer.size() < headerEnd + 4 + length)
+            break;
+        request.body = buffer.mid(headerEnd + 4, length);
+        buffer.remove(0, headerEnd + 4 + length);
+
+        request.method = requestLine.value(0);
+        const QUrl url(QString::fromLatin1(requestLine.value(1)));
+        request.query = QUrlQuery(url);
+        const QString prefix = QStringLiteral("/v1/projects/%1/databases/(default)/documents").arg(projectId_);
+        const QString path = url.path(QUrl::FullyDecoded);
+        request.path = path.startsWith(prefix) ? path.mid(prefix.size()) : QStringLiteral("!") + path;
+        requests_ << QString::fromLatin1(request.method) + u' ' + request.path
+                + (request.query.isEmpty() ? QString() : u'?' + request.query.toString(QUrl::FullyDecoded));
+        tokens_ << QString::fromLatin1(request.authorization.mid(7));
+
+        if (drops_ != 0) {
+            if (drops_ > 0)
+                --drops_;
+            socket->abort();
+            return;
+        }
+        Response response;
+        if (failures_ > 0) {
+            --failures_;
+            response = { failureStatus_, errorBody(failureStatus_, QStringLiteral("Failing on request of the test.")) };
+        } else {
+            response = handle(request);
+        }
+        socket->write("HTTP/1.1 " + QByteArray::number(response.status)
+            + " X\r\nContent-Type: application/json; "
+              "charset=UTF-8\r\nContent-Length: "
+            + QByteArray::number(response.body.size()) + "\r\n\r\n" + response.body);
+    }
+    socket->setProperty(socketBuffer, buffer);
+}
+
+FirestoreRestFake::Response FirestoreRestFake::handle(const Request &request)
+{
+    // Without a caller, the security rules refuse everything the game asks.
+    if (!request.authorization.startsWith("Bearer ") || request.authorization.size() <= 7)
+        return { 403, errorBody(403, QStringLiteral("Missing or insufficient permissions.")) };
+    try {
+        if (request.method == "POST" && request.path == u":runQuery")
+            return runQuery(request);
+        static const QRegularExpression documentPath(QStringLiteral("^/([A-Za-z]+)/([^/]+)$"));
+        const auto m = documentPath.match(request.path);
+        if (!m.hasMatch())
+            return { 404, errorBody(404, QStringLiteral("No such resource: ") + request.path) };
+        if (request.method == "GET") {
+            if (!request.query.isEmpty())
+                throw BadRequest { QStringLiteral("A read takes no parameters here") };
+            return getDocument(m.captured(1), m.captured(2));
+        }
+        if (request.method == "PATCH")
+            return patchDocument(request, m.captured(1), m.captured(2));
+        if (request.method == "DELETE")
+            return deleteDocument(request, m.captured(1), m.captured(2));
+        return { 404, errorBody(404, QStringLiteral("No such method")) };
+    } catch (const BadRequest &e) {
+        return { 400, errorBody(400, e.message) };
+    }
+}
+
+QString FirestoreRestFake::documentName(const QString &collection, const QString &key) const
+{
+    return QStringLiteral("projects/%1/databases/(default)/documents/%2/%3").arg(projectId_, collection, key);
+}
+
+QByteArray FirestoreRestFake::documentJson(const QString &collection, const QString &key, const Stored &doc) const
+{
+    return docjson::serialize(
+        DocValue(DocMap { { "name", documentName(collection, key) }, { "fields", fs::encodeFields(doc.fields) },
+            { "createTime", doc.createTime }, { "updateTime", doc.updateTime } }));
+}
+
+FirestoreRestFake::Response FirestoreRestFake::getDocument(const QString &collection, const QString &key)
+{
+    const auto c = collections_.find(collection);
+    if (c == collections_.end() || !c->second.contains(key))
+        return { 404, errorBody(404, QStringLiteral("Document \"%1\" not found.").arg(documentName(collection, key))) };
+    return { 200, documentJson(collection, key, c->second.at(key)) };
+}
+
+FirestoreRestFake::Response FirestoreRestFake::patchDocument(
+    const Request &request, const QString &collection, const QString &key)
+{
+    std::optional<bool> mustExist;
+    std::optional<QStringList> mask;
+    for (const auto &[name, value] : request.query.queryItems(QUrl::FullyDecoded)) {
+        if (name == u"currentDocument.exists" && (value == u"true" || value == u"false")) {
+            mustExist = value == u"true";
+        } else if (name == u"updateMask.fieldPaths") {
+            const auto field = fieldName(value);
+            if (!field)
+                throw BadRequest { QStringLiteral("updateMask: a field path this endpoint takes: ") + value };
+            mask = mask.value_or(QStringList()) << *field;
+        } else {
+            throw BadRequest { QStringLiteral("Unknown parameter ") + name };
+        }
+    }
+    DocMap fields;
+    try {
+        const DocValue body = docjson::parse(request.body);
+        const DocMap &doc = object(&body, QStringLiteral("the document"));
+        onlyMembers(doc, { "name", "fields" }, QStringLiteral("document"));
+        if (const DocValue *name = doc.find(u"name"); name && name->toText() != documentName(collection, key))
+            throw BadRequest { QStringLiteral("The document name does not match the address") };
+        fields = fs::decodeFields(doc.find(u"fields"));
+    } catch (const JsonError &e) {
+        throw BadRequest { QStringLiteral("Invalid JSON payload received. ") + QString::fromUtf8(e.what()) };
+    } catch (const fs::ValueError &e) {
+        throw BadRequest { QStringLiteral("Invalid value at 'document.fields': ") + QString::fromUtf8(e.what()) };
+    }
+    auto &docs = collections_[collection];
+    const auto existing = docs.find(key);
+    if (mustExist == true && existing == docs.end())
+        return { 404, errorBody(404, QStringLiteral("No document to update: ") + documentName(collection, key)) };
+    if (mustExist == false && existing != docs.end())
+        return { 409, errorBody(409, QStringLiteral("Document already exists: ") + documentName(collection, key)) };
+
+    DocMap result;
+    if (mask) {
+        for (const auto &[name, value] : fields.entries())
+            if (!mask->contains(name))
+                throw BadRequest { QStringLiteral("Field %1 is not in the update mask").arg(name) };
+        if (existing != docs.end())
+            result = existing->second.fields;
+        for (const QString &name : *mask) {
+            if (const DocValue *v = fields.find(name))
+                result.insert(name, *v);
+            else
+                result.remove(name); // masked and absent: deleted
+        }
+    } else {
+        result = std::move(fields);
+    }
+    put(collection, key, result);
+    return { 200, documentJson(collection, key, docs.at(key)) };
+}
+
+FirestoreRestFake::Response FirestoreRestFake::deleteDocument(
+    const Request &request, const QString &collection, const QString &key)
+{
+    for (const auto &[name, value] : request.query.queryItems(QUrl::FullyDecoded)) {
+        if (name != u"currentDocument.exists" || value != u"true")
+            throw BadRequest { QStringLiteral("Unknown parameter ") + name };
+        if (!document(collection, key))
+            return { 404, errorBody(404, QStringLiteral("No document to delete: ") + documentName(collection, key)) };
+    }
+    collections_[collection].erase(key);
+    return { 200, QByteArray("{}") };
+}
+
+FirestoreRestFake::Response FirestoreRestFake::runQuery(const Request &request)
+{
+    DocValue body;
+    try {
+        body = docjson::parse(request.body);
+    } catch (const JsonError &e) {
+        throw BadRequest { QStringLiteral("Invalid JSON payload received. ") + QString::fromUtf8(e.what()) };
+    }
+    const DocMap &top = object(&body, QStringLiteral("the request"));
+    onlyMembers(top, { "structuredQuery" }, QStringLiteral("request"));
+    const DocMap &query = object(top.find(u"structuredQuery"), QStringLiteral("structuredQuery"));
+    onlyMembers(query, { "from", "where", "orderBy" }, QStringLiteral("structuredQuery"));
+    const DocValue *from = query.find(u"from");
+    if (!from || !from->isList() || from->toList().size() != 1)
+        throw BadRequest { QStringLiteral("structuredQuery.from: one collection") };
+    const DocMap &selector = object(&from->toList().front(), QStringLiteral("from[0]"));
+    onlyMembers(selector, { "collectionId" }, QStringLiteral("from[0]"));
+    const DocValue *collection = selector.find(u"collectionId");
+    if (!collection || !collection->isText())
+        throw BadRequest { QStringLiteral("from[0].collectionId must be a text") };
+    const std::vector<Equality> filters = whereClause(query.find(u"where"));
+    const std::vector<Order> orders = orderClause(query.find(u"orderBy"));
+
+    struct Hit {
+        QString key;
+        const Stored *doc;
+    };
+    std::vector<Hit> hits;
+    for (const auto &[key, doc] : collections_[collection->toText()]) {
+        bool keep = true;
+        for (const Equality &f : filters) {
+            const DocValue *v = doc.fields.find(f.field);
+            keep = keep && v && equalForFilter(*v, f.value);
+        }
+        for (const Order &o : orders)
+            keep = keep && doc.fields.contains(o.field); // no ordered field, no result
+        if (keep)
+            hits.push_back({ key, &doc });
+    }
+    // After the asked orders, the document name, in the direction of the last one.
+    const bool nameDescending = !orders.empty() && orders.back().descending;
+    std::stable_sort(hits.begin(), hits.end(), [&](const Hit &a, const Hit &b) {
+        for (const Order &o : orders) {
+            const int c = compare(*a.doc->fields.find(o.field), *b.doc->fields.find(o.field));
+            if (c != 0)
+                return o.descending ? c > 0 : c < 0;
+        }
+        return nameDescending ? a.key > b.key : a.key < b.key;
+    });
+
+    const QString readTime = now();
+    QByteArray out = "[";
+    for (const Hit &h : hits) {
+        if (out.size() > 1)
+            out += ',';
+        out += "{\"document\":" + documentJson(collection->toText(), h.key, *h.doc) + ",\"readTime\":\""
+            + readTime.toLatin1() + "\"}";
+    }
+    if (hits.empty())
+        out += "{\"readTime\":\"" + readTime.toLatin1() + "\"}";
+    return { 200, out + ']' };
+}
+
+} // namespace hw::testing
