@@ -19,6 +19,13 @@ packages=(
   libgmime-3.0-dev chromium
 )
 
+# The tests run the Firebase Authentication emulator (npm's firebase-tools, installed by
+# scripts/install-emulators.sh). Debian's nodejs and npm are taken only where no node is
+# installed: a newer Node from elsewhere is kept.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
