@@ -12,12 +12,19 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-shapes
   qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtquick-dialogs
   qml6-module-qt-labs-platform qml6-module-qtqml
-  qcoro-qt6-dev libsodium-dev libsqlite3-dev libbenchmark-dev
+  qcoro-qt6-dev libsodium-dev libsqlite3-dev libbenchmark-dev qtkeychain-qt6-dev
   clang-14 clang-format-14 clang-tidy-14
   fonts-dejavu-core fonts-manrope fonts-ipafont-gothic fonts-material-design-icons-iconfont
   libgl1-mesa-dri xvfb xauth
   libgmime-3.0-dev chromium
 )
+
+# The tests run the Firebase Authentication emulator (npm's firebase-tools, installed by
+# scripts/install-emulators.sh). Debian's nodejs and npm are taken only where no node is
+# installed: a newer Node from elsewhere is kept.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

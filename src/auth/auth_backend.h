@@ -14,8 +14,9 @@ class Backend;
 using DeleteUserDocument = std::function<QCoro::Task<QString>(QString uid)>;
 
 // The one place that knows which authentication back end goes with the back end the
-// wiring point chose: the embedded accounts in the embedded store's file, or the cloud's.
-// Throws NotInitialisedError for a back end whose accounts are not part of this build.
+// wiring point chose: the embedded accounts in the embedded store's file, or the cloud's
+// (which become the back end's token provider and keep their session in the token store).
+// Throws NotInitialisedError when the back end's clients were not set up.
 std::unique_ptr<FireAuthAdapter> makeAuthAdapter(
     const std::shared_ptr<Backend> &backend, DeleteUserDocument deleteUserDocument);
 

@@ -46,7 +46,15 @@ struct StoreNotice {
 class TokenProvider {
 public:
     virtual ~TokenProvider() = default;
+    // Empty when nobody is signed in: the request then goes without one.
     virtual QCoro::Task<QString> idToken() = 0;
+    // After the service refused a request's token as expired or invalid (HTTP 401): a
+    // renewed token to send the request once more with, or empty when there is none.
+    virtual QCoro::Task<QString> refreshedIdToken(QString refused)
+    {
+        (void)refused;
+        co_return co_await idToken();
+    }
 };
 
 // The back end the game plays on, chosen once at the wiring point from the configuration.

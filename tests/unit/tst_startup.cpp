@@ -201,15 +201,11 @@ private slots:
             << QStringList { "Windows environments", "Failed to initialize Fireabse on Windows",
                    "token store unreadable", "Start-up stopped", "The cloud document client has not been initialised.",
                    "Start-up failure: other" };
-        // The cloud's document client alone is not enough: the account controller needs the
-        // cloud's authentication too, and stops start-up without it.
-        QTest::newRow("desktop cloud without authentication")
-            << desktop << "key"
-            << "project"
-            << ""
-            << "" << false
-            << QStringList { "Windows environments", "Start-up stopped",
-                   "The cloud authentication client has not been initialised.", "Start-up failure: other" };
+        // Both cloud clients set up: the account controller gets the cloud's accounts.
+        QTest::newRow("desktop cloud") << desktop << "key"
+                                       << "project"
+                                       << ""
+                                       << "" << true << QStringList { "Windows environments" };
         QTest::newRow("phone notifications fail")
             << phone << ""
             << ""
