@@ -3,6 +3,7 @@
 #include "catalogue_import.h"
 #include "core/app_paths.h"
 #include "local_firestore_db.h"
+#include "write_queue.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -19,7 +20,16 @@ Backend::Backend(StoreBackend kind)
 {
 }
 
-Backend::~Backend() = default;
+Backend::~Backend()
+{
+    // The store may still hand writes to the queue while it goes.
+    documents_.reset();
+}
+
+void Backend::setWriteQueue(std::unique_ptr<WriteQueue> writes)
+{
+    writes_ = std::move(writes);
+}
 
 std::shared_ptr<Backend> Backend::embedded(const EmbeddedStoreLocation &location)
 {

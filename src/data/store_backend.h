@@ -14,6 +14,7 @@ class QNetworkAccessManager;
 namespace hw {
 
 class LocalFirestoreDB;
+class WriteQueue;
 
 enum class StoreBackend { Embedded, Cloud };
 
@@ -77,6 +78,11 @@ public:
     // The embedded store, whose file also holds the embedded accounts; none for the cloud.
     [[nodiscard]] LocalFirestoreDB *embeddedStore() const { return embedded_; }
     [[nodiscard]] const CloudConfig &cloudConfig() const { return cloud_; }
+    // Where the writes that return at once wait until the store has them; none for the
+    // embedded store, which has them before it returns.
+    [[nodiscard]] WriteQueue *writeQueue() const { return writes_.get(); }
+    // The document store that sends through it is made after it and let go before it.
+    void setWriteQueue(std::unique_ptr<WriteQueue> writes);
     // The cloud back ends' network access; none for the embedded store.
     [[nodiscard]] QNetworkAccessManager *network() const { return network_.get(); }
     // Set by the cloud accounts back end once it exists; none before and for the embedded
@@ -91,6 +97,8 @@ private:
     explicit Backend(StoreBackend kind);
 
     StoreBackend kind_;
+    // Before the document store: it outlives the store that sends through it.
+    std::unique_ptr<WriteQueue> writes_;
     std::unique_ptr<FirestoreAdapter> documents_;
     LocalFirestoreDB *embedded_ = nullptr;
     CloudConfig cloud_;
