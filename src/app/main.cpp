@@ -1,5 +1,10 @@
 #include "app/app_shell.h"
+#include "core/app_paths.h"
 #include "core/debug_log.h"
+#include "core/env_file.h"
+#include "core/private_files.h"
+#include "startup/backend_check.h"
+#include "startup/startup.h"
 #include "toolbox_link/toolbox_check.h"
 
 #include "base/tolvex_log.h"
@@ -52,6 +57,59 @@ int checkToolbox(int argc, char *argv[])
     return passed ? 0 : 1;
 }
 
+// The back-end check runs without a window too. It signs in its own throwaway account: on a
+// preferences folder of its own, so the player of this machine stays signed in.
+int checkBackend(int argc, char *argv[])
+{
+    QTemporaryDir preferences;
+    if (!preferences.isValid()) {
+        std::fprintf(stderr, "Cannot make a temporary folder for the check's preferences\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", preferences.path().toLocal8Bit());
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quellmark"));
+    QCoreApplication::setApplicationName(QStringLiteral("Hookwarden"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Checks the configured back end with a throwaway account."));
+    parser.addHelpOption();
+    QCommandLineOption check(QStringLiteral("check-backend"), QStringLiteral("Check the back end and exit."));
+    QCommandLineOption wait(QStringLiteral("wait"),
+        QStringLiteral("Seconds each read and each sent write may take (default 30)."), QStringLiteral("seconds"),
+        QStringLiteral("30"));
+    parser.addOptions({ check, wait });
+    parser.process(app);
+    bool ok = false;
+    const double seconds = parser.value(wait).toDouble(&ok);
+    if (!ok || seconds <= 0 || seconds > 3600) {
+        std::fprintf(stderr, "--wait takes a number of seconds above 0, up to 3600\n");
+        return 2;
+    }
+    const auto say = [](const QString &line) {
+        std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
+        std::fflush(stdout);
+    };
+    const hw::CloudConfig cloud = hw::readCloudConfig();
+    hw::StartupServices services;
+    std::shared_ptr<hw::Backend> backend;
+    try {
+        hw::tightenPrivateFolder(hw::appDataDir());
+        backend = hw::openConfiguredBackend(cloud, services);
+    } catch (const std::exception &e) {
+        say(QStringLiteral("FAIL open the back end: ") + QString::fromUtf8(e.what()));
+        say(QStringLiteral("back-end check failed"));
+        return 1;
+    }
+    say(backend->kind() == hw::StoreBackend::Cloud
+            ? QStringLiteral("Back end: the cloud project ") + cloud.projectId
+            : QStringLiteral("Back end: the embedded store in ") + hw::appDataDir());
+    hw::BackendCheckOptions options;
+    options.wait = std::chrono::milliseconds(qint64(seconds * 1000));
+    const bool passed = QCoro::waitFor(hw::runBackendCheck(backend, options, say));
+    say(passed ? QStringLiteral("back-end check passed") : QStringLiteral("back-end check failed"));
+    return passed ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -60,6 +118,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check-toolbox") == 0)
             return checkToolbox(argc, argv);
+        if (std::strcmp(argv[i], "--check-backend") == 0)
+            return checkBackend(argc, argv);
     }
 
     QGuiApplication app(argc, argv);
@@ -86,6 +146,9 @@ int main(int argc, char *argv[])
     parser.addOption(QCommandLineOption(QStringLiteral("wait-scan"),
         QStringLiteral("With --check-toolbox: seconds to wait for the master's scan request (default 30)."),
         QStringLiteral("seconds")));
+    parser.addOption(QCommandLineOption(QStringLiteral("check-backend"),
+        QStringLiteral("Check the configured back end (embedded store or cloud project) with a throwaway account "
+                       "without a window, print one line per step and exit 0 when every step passed.")));
     parser.process(app);
 
     // The tour plays on data folders of its own, so it neither reads nor changes the player's.

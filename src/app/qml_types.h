@@ -8,6 +8,7 @@
 #include "controllers/emails_controller.h"
 #include "controllers/feedback_controller.h"
 #include "controllers/language_controller.h"
+#include "controllers/outbox_controller.h"
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
 #include "controllers/theme_controller.h"
@@ -130,6 +131,15 @@ struct FeedbackControllerSingleton {
     QML_SINGLETON
 public:
     static hw::FeedbackController *create(QQmlEngine *, QJSEngine *) { return registered<hw::FeedbackController>(); }
+};
+
+struct OutboxControllerSingleton {
+    Q_GADGET
+    QML_FOREIGN(hw::OutboxController)
+    QML_NAMED_ELEMENT(OutboxController)
+    QML_SINGLETON
+public:
+    static hw::OutboxController *create(QQmlEngine *, QJSEngine *) { return registered<hw::OutboxController>(); }
 };
 
 struct NoticeQueueSingleton {

@@ -62,6 +62,16 @@ QCoro::Task<QString> FirebaseDB::deleteUser(const QString &uid)
     return adapter().deleteUser(uid);
 }
 
+QCoro::Task<> FirebaseDB::deleteAnswer(const QString &answerId)
+{
+    return adapter().deleteAnswer(answerId);
+}
+
+QCoro::Task<> FirebaseDB::deleteFeedback(const QString &feedbackId)
+{
+    return adapter().deleteFeedback(feedbackId);
+}
+
 Subscription FirebaseDB::currentUserStream(const QString &uid, StreamHandlers<UserModel> handlers)
 {
     return adapter().currentUserStream(

@@ -53,6 +53,8 @@ public:
 
     QCoro::Task<QString> createUser(const QString &uid, const UserModel &user);
     QCoro::Task<QString> deleteUser(const QString &uid);
+    QCoro::Task<> deleteAnswer(const QString &answerId);
+    QCoro::Task<> deleteFeedback(const QString &feedbackId);
     Subscription currentUserStream(const QString &uid, StreamHandlers<UserModel> handlers);
     Subscription usersStream(StreamHandlers<std::vector<UserModel>> handlers);
     // The current user's answers at the current user's level.

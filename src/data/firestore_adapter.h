@@ -95,6 +95,12 @@ public:
     virtual Subscription phishingReasonStream(StreamHandlers<std::vector<PhishingReason>> handlers) = 0;
     virtual Subscription phishingTypeStream(StreamHandlers<std::vector<PhishingType>> handlers) = 0;
 
+    // Delete one answer or one feedback record and complete once the store is done; a check
+    // of the back end clears what it wrote with them. A store that cannot delete them
+    // raises StoreError.
+    virtual QCoro::Task<> deleteAnswer(QString answerId);
+    virtual QCoro::Task<> deleteFeedback(QString feedbackId);
+
     // The three writes below return without waiting for the store to confirm; the game
     // does not hear about failures that happen after they return.
 
@@ -107,5 +113,17 @@ public:
     // cannot start.
     virtual QString updateUser(const QString &uid, const DocMap &fields) = 0;
 };
+
+inline QCoro::Task<> FirestoreAdapter::deleteAnswer(QString answerId)
+{
+    throw StoreError(QStringLiteral("This store cannot delete the answer ") + answerId);
+    co_return;
+}
+
+inline QCoro::Task<> FirestoreAdapter::deleteFeedback(QString feedbackId)
+{
+    throw StoreError(QStringLiteral("This store cannot delete the feedback ") + feedbackId);
+    co_return;
+}
 
 } // namespace hw

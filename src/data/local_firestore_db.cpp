@@ -164,6 +164,37 @@ QCoro::Task<QString> LocalFirestoreDB::deleteUser(QString uid)
     co_return uid;
 }
 
+QCoro::Task<> LocalFirestoreDB::deleteAnswer(QString answerId)
+{
+    remove(answers, answerId);
+    co_return;
+}
+
+QCoro::Task<> LocalFirestoreDB::deleteFeedback(QString feedbackId)
+{
+    remove(feedbacks, feedbackId);
+    co_return;
+}
+
+void LocalFirestoreDB::remove(const QString &collection, const QString &key)
+{
+    std::optional<QString> part;
+    try {
+        Transaction t(*db_, Transaction::Kind::Write);
+        part = partOf(collection, key);
+        StatementUse s = db_->use("DELETE FROM documents WHERE collection = ?1 AND key = ?2");
+        s->bind(1, collection).bind(2, key).run();
+        t.commit();
+    } catch (const SqliteError &e) {
+        const QString what
+            = QStringLiteral("Cannot delete ") + docName(collection, key) + QStringLiteral(": ") + e.text();
+        log(what);
+        throw SqliteError(e.code(), what);
+    }
+    if (part)
+        hub_->changed({ collection, { *part } });
+}
+
 Subscription LocalFirestoreDB::currentUserStream(
     const QString &uid, UserCallback onNewUser, StreamHandlers<UserModel> handlers)
 {

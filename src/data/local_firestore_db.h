@@ -47,6 +47,8 @@ public:
 
     QCoro::Task<QString> createUser(QString uid, UserModel user) override;
     QCoro::Task<QString> deleteUser(QString uid) override;
+    QCoro::Task<> deleteAnswer(QString answerId) override;
+    QCoro::Task<> deleteFeedback(QString feedbackId) override;
     Subscription currentUserStream(
         const QString &uid, UserCallback onNewUser, StreamHandlers<UserModel> handlers) override;
     Subscription usersStream(StreamHandlers<std::vector<UserModel>> handlers) override;
@@ -78,6 +80,7 @@ public:
 
 private:
     void write(const QString &collection, const QString &key, const QByteArray &json, const QString &what);
+    void remove(const QString &collection, const QString &key);
     std::optional<QString> partOf(const QString &collection, const QString &key);
 
     StoreOpening opening_;

@@ -4,7 +4,7 @@
 #include "core/app_paths.h"
 #include "desktop_firestore_db.h"
 #include "local_firestore_db.h"
-#include "memory_write_queue.h"
+#include "write_outbox.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -34,7 +34,16 @@ Backend::Backend(StoreBackend kind)
 {
 }
 
-Backend::~Backend() = default;
+Backend::~Backend()
+{
+    // The store may still hand writes to the queue while it goes.
+    documents_.reset();
+}
+
+void Backend::setWriteQueue(std::unique_ptr<WriteQueue> writes)
+{
+    writes_ = std::move(writes);
+}
 
 std::shared_ptr<Backend> Backend::embedded(const EmbeddedStoreLocation &location)
 {
@@ -69,7 +78,9 @@ std::shared_ptr<Backend> Backend::cloud(CloudConfig config, bool clientsReady)
     std::shared_ptr<Backend> backend(new Backend(StoreBackend::Cloud));
     backend->cloud_ = std::move(config);
     backend->network_ = std::make_unique<QNetworkAccessManager>();
-    backend->writes_ = std::make_unique<MemoryWriteQueue>();
+    // Kept on disk, so that nothing a player answered while offline is lost to a restart;
+    // a data folder that cannot keep it stops the start, as an unwritable store does.
+    backend->writes_ = openWriteOutbox(appDataDir());
     const Backend *self = backend.get();
     backend->documents_ = std::make_unique<DesktopFirestoreDB>(
         FirestoreEndpoint::forProject(backend->cloud_.projectId), *backend->network_,

@@ -15,6 +15,7 @@ class QNetworkAccessManager;
 namespace hw {
 
 class LocalFirestoreDB;
+class WriteQueue;
 
 enum class StoreBackend { Embedded, Cloud };
 
@@ -87,16 +88,17 @@ public:
     // The embedded store, whose file also holds the embedded accounts; none for the cloud.
     [[nodiscard]] LocalFirestoreDB *embeddedStore() const { return embedded_; }
     [[nodiscard]] const CloudConfig &cloudConfig() const { return cloud_; }
+    // Where the writes that return at once wait until the store has them; none for the
+    // embedded store, which has them before it returns.
+    [[nodiscard]] WriteQueue *writeQueue() const { return writes_.get(); }
+    // The document store that sends through it is made after it and let go before it.
+    void setWriteQueue(std::unique_ptr<WriteQueue> writes);
     // The cloud back ends' network access; none for the embedded store.
     [[nodiscard]] QNetworkAccessManager *network() const { return network_.get(); }
     // Set by the cloud accounts back end once it exists; none before and for the embedded
     // store.
     [[nodiscard]] TokenProvider *tokenProvider() const { return tokens_; }
     void setTokenProvider(TokenProvider *tokens) { tokens_ = tokens; }
-
-    // Where the cloud document store keeps the writes that return at once; none for the
-    // embedded store, which commits them before they return.
-    [[nodiscard]] WriteQueue *writeQueue() const { return writes_.get(); }
 
     // A notice about the store the player has not seen yet; taking it clears it.
     std::optional<StoreNotice> takeNotice() { return std::exchange(notice_, std::nullopt); }

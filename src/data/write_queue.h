@@ -52,6 +52,9 @@ public:
     virtual void setSender(WriteSender sender) = 0;
     // How many answers are kept and not yet sent.
     [[nodiscard]] virtual int pendingAnswers() const = 0;
+    // How many writes of any kind are kept and not yet sent; a queue that counts only its
+    // answers reports those.
+    [[nodiscard]] virtual int pendingWrites() const { return pendingAnswers(); }
     // Called on the UI thread whenever pendingAnswers() changes.
     virtual void onPendingAnswersChanged(std::function<void()> changed) = 0;
 };

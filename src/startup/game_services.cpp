@@ -7,6 +7,7 @@
 #include "controllers/emails_controller.h"
 #include "controllers/feedback_controller.h"
 #include "controllers/language_controller.h"
+#include "controllers/outbox_controller.h"
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
 #include "controllers/player_session.h"
@@ -61,6 +62,7 @@ void registerGameServices(const std::shared_ptr<Backend> &backend)
     auto &reasonController = registry.registerEager(std::move(reasons));
     auto &typeController = registry.registerEager(std::move(types));
     auto &session = registry.registerEager(std::make_unique<PlayerSession>(userController));
+    registry.registerEager(std::make_unique<OutboxController>(backend ? backend->writeQueue() : nullptr));
     // Signing out leaves the language of the device, as at a first start, not the last
     // player's.
     QObject::connect(

@@ -6,6 +6,7 @@
 
 #include "auth/auth_backend.h"
 #include "controllers/auth_controller.h"
+#include "controllers/outbox_controller.h"
 #include "controllers/phishing_reason_controller.h"
 #include "controllers/phishing_type_controller.h"
 #include "controllers/user_controller.h"
@@ -13,6 +14,7 @@
 #include "core/service_registry.h"
 #include "core/utils.h"
 #include "data/firebase_db.h"
+#include "data/write_queue.h"
 #include "models/answer_model.h"
 #include "models/doc_json.h"
 #include "notifications/in_process_notification_facility.h"
@@ -28,6 +30,25 @@
 
 namespace hw::test {
 namespace {
+
+// An outbox that holds as many answers as the test says and sends none.
+class CountedOutbox : public WriteQueue {
+public:
+    bool enqueue(QueuedWrite) override { return false; }
+    void setSender(WriteSender) override { }
+    [[nodiscard]] int pendingAnswers() const override { return count_; }
+    void onPendingAnswersChanged(std::function<void()> changed) override { listeners_.push_back(std::move(changed)); }
+    void setCount(int count)
+    {
+        count_ = count;
+        for (const auto &changed : listeners_)
+            changed();
+    }
+
+private:
+    int count_ = 0;
+    std::vector<std::function<void()>> listeners_;
+};
 
 class CountingManager : public QNetworkAccessManager {
 public:
@@ -223,6 +244,20 @@ void QmlTestGame::putDocument(const QString &collection, const QString &id, cons
     merge(doc, fields);
     game_->store().put(collection, id, doc);
     settle();
+}
+
+void QmlTestGame::setWaitingAnswers(int count)
+{
+    auto &controller = service<OutboxController>();
+    if (count == 0) {
+        controller.follow(nullptr);
+        return;
+    }
+    if (!outbox_)
+        outbox_ = std::make_unique<CountedOutbox>();
+    auto &outbox = static_cast<CountedOutbox &>(*outbox_);
+    outbox.setCount(count);
+    controller.follow(&outbox);
 }
 
 void QmlTestGame::refuseWrites(const QString &collection, bool refuse)

@@ -11,6 +11,10 @@
 #include <atomic>
 #include <memory>
 
+namespace hw {
+class WriteQueue;
+}
+
 namespace hw::test {
 
 // Counts every request that QML's network access managers are asked to make, so a test can
@@ -64,6 +68,9 @@ public:
     Q_INVOKABLE void putDocument(const QString &collection, const QString &id, const QVariantMap &fields);
     // While on, the store refuses every new document of the collection when its write starts.
     Q_INVOKABLE void refuseWrites(const QString &collection, bool refuse = true);
+    // The dashboard's count of answers waiting in an outbox, as a cloud back end would have
+    // it; 0 gives the controller back to the embedded store, which has no outbox.
+    Q_INVOKABLE void setWaitingAnswers(int count);
     Q_INVOKABLE QVariantList documents(const QString &collection) const;
 
     Q_INVOKABLE QStringList logLines() const { return log_.lines(); }
@@ -86,6 +93,7 @@ private:
     CountingNetworkFactory &network_;
     std::unique_ptr<GameFixture> game_;
     LogCapture log_;
+    std::unique_ptr<WriteQueue> outbox_;
 };
 
 } // namespace hw::test

@@ -96,6 +96,20 @@ TestCase {
         verify(Qt.colorEqual(findChild(page, "startButton").background.color, data.colour))
     }
 
+    // Shown only while answers wait in the outbox; the embedded store has none.
+    function test_waitingAnswers() {
+        const page = dashboardFor("mailbox")
+        const line = findChild(page, "waitingAnswers")
+        verify(!line.visible)
+        TestGame.setWaitingAnswers(3)
+        tryVerify(() => line.visible)
+        compare(findChild(page, "waitingAnswersText").text, "Answers waiting to be sent: 3")
+        TestGame.setWaitingAnswers(12)
+        compare(findChild(page, "waitingAnswersText").text, "Answers waiting to be sent: 12")
+        TestGame.setWaitingAnswers(0)
+        verify(!line.visible)
+    }
+
     function test_startOpensTheMailbox() {
         const page = dashboardFor("mailbox")
         mouseClick(findChild(page, "startButton"))

@@ -323,6 +323,10 @@
         <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
         <translation>Das Passwort muss mindestens 8 Zeichen lang sein und mindestens einen Großbuchstaben, einen Kleinbuchstaben, eine Ziffer und ein Sonderzeichen enthalten</translation>
     </message>
+    <message id="dashboard_page.answers_waiting">
+        <source>Answers waiting to be sent: %1</source>
+        <translation>Antworten, die noch gesendet werden: %1</translation>
+    </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>
         <translation>Weitere Spiele</translation>

@@ -323,6 +323,10 @@
         <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
         <translation>La contraseña debe tener al menos 8 caracteres y contener al menos una MAYÚSCULA, una minúscula, un número y un carácter especial</translation>
     </message>
+    <message id="dashboard_page.answers_waiting">
+        <source>Answers waiting to be sent: %1</source>
+        <translation>Respuestas pendientes de envío: %1</translation>
+    </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>
         <translation>Otros juegos</translation>

@@ -323,6 +323,10 @@
         <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
         <translation>Le mot de passe doit comporter au moins 8 caractères, dont au moins une MAJUSCULE, une minuscule, un chiffre et un caractère spécial</translation>
     </message>
+    <message id="dashboard_page.answers_waiting">
+        <source>Answers waiting to be sent: %1</source>
+        <translation>Réponses en attente d’envoi : %1</translation>
+    </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>
         <translation>Autres jeux</translation>

@@ -323,6 +323,10 @@
         <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
         <translation>La password deve contenere almeno 8 caratteri, tra cui almeno una lettera maiuscola, una lettera minuscola, una cifra e un carattere speciale</translation>
     </message>
+    <message id="dashboard_page.answers_waiting">
+        <source>Answers waiting to be sent: %1</source>
+        <translation>Risposte in attesa di invio: %1</translation>
+    </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>
         <translation>Altri giochi</translation>

@@ -323,6 +323,10 @@
         <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
         <translation>A senha deve ter pelo menos 8 caracteres e conter pelo menos uma letra MAIÚSCULA, uma minúscula, um número e um caractere especial</translation>
     </message>
+    <message id="dashboard_page.answers_waiting">
+        <source>Answers waiting to be sent: %1</source>
+        <translation>Respostas à espera de envio: %1</translation>
+    </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>
         <translation>Outros jogos</translation>

@@ -323,6 +323,10 @@
         <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
         <translation>Parola trebuie să aibă cel puțin 8 caractere și să conțină cel puțin o literă MAJUSCULĂ, o literă mică, o cifră și un caracter special</translation>
     </message>
+    <message id="dashboard_page.answers_waiting">
+        <source>Answers waiting to be sent: %1</source>
+        <translation>Răspunsuri care așteaptă să fie trimise: %1</translation>
+    </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>
         <translation>Alte jocuri</translation>

@@ -323,6 +323,10 @@
         <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
         <translation>Mật khẩu phải có ít nhất 8 ký tự và chứa ít nhất một chữ IN HOA, một chữ thường, một chữ số và một ký tự đặc biệt</translation>
     </message>
+    <message id="dashboard_page.answers_waiting">
+        <source>Answers waiting to be sent: %1</source>
+        <translation>Câu trả lời đang chờ gửi: %1</translation>
+    </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>
         <translation>Trò chơi khác</translation>

@@ -92,6 +92,27 @@ PageLayout {
                 }
             }
 
+            // Answers given while the store could not be reached wait in the outbox; the
+            // player sees they are kept, not lost.
+            RowLayout {
+                objectName: "waitingAnswers"
+                visible: OutboxController.waitingAnswers > 0
+                Layout.alignment: Qt.AlignHCenter
+                Layout.leftMargin: 40
+                Layout.rightMargin: 40
+                spacing: 6
+                Icon { name: "cloud_upload"; color: Theme.secondaryText; size: 18 }
+                PlainText {
+                    objectName: "waitingAnswersText"
+                    Layout.maximumWidth: scroller.width - 104
+                    text: qsTrId("dashboard_page.answers_waiting").arg(OutboxController.waitingAnswersText)
+                    color: Theme.secondaryText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.secondarySize
+                    wrapMode: Text.Wrap
+                }
+            }
+
             PlainText {
                 objectName: "otherGamesTitle"
                 Layout.topMargin: 20
