@@ -5,8 +5,11 @@
 #include "core/local_store.h"
 #include "core/private_files.h"
 #include "password_hash.h"
+#include "password_job.h"
 
+#include <QCoro/QCoroSignal>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
@@ -101,8 +104,14 @@ QCoro::Task<std::optional<FirebaseUser>> LocalFireAuth::createUserWithEmailAndPa
     if (accounts_.byEmail(email))
         throw AuthError::emailExists();
 
-    const QByteArray hash = passwords::hash(password);
-    AccountRecord account { newUid(), email, hash, 0, 0 };
+    const auto job = passwords::PasswordJob::hash(password);
+    const QPointer self(this);
+    co_await qCoro(job.get(), &passwords::PasswordJob::finished);
+    if (!self)
+        throw AuthError(QStringLiteral("UNKNOWN"), QStringLiteral("The accounts closed while a password was checked"));
+    if (job->encoded().isEmpty())
+        throw std::runtime_error(job->error().toStdString());
+    AccountRecord account { newUid(), email, job->encoded(), 0, 0 };
     accounts_.insert(account); // raises EMAIL_EXISTS if another sign-up took the address meanwhile
     log(QStringLiteral("Account created"));
     signedIn(account);
@@ -125,16 +134,27 @@ void LocalFireAuth::countFailure(const AccountRecord &account, qint64 now)
 QCoro::Task<std::optional<FirebaseUser>> LocalFireAuth::signInWithEmailAndPasswordAbstract(
     QString email, QString password)
 {
-    const auto account = accounts_.byEmail(email);
+    auto account = accounts_.byEmail(email);
     const qint64 now = options_.clock().toMSecsSinceEpoch();
     if (account)
         refuseWhileLocked(*account, now);
 
     const QByteArray hash = account && !account->passwordHash.isEmpty() ? account->passwordHash : decoyHash();
-    const bool ok = passwords::verify(hash, password);
+    const auto job = passwords::PasswordJob::verify(hash, password);
+    const QPointer self(this);
+    co_await qCoro(job.get(), &passwords::PasswordJob::finished);
+    if (!self)
+        throw AuthError(QStringLiteral("UNKNOWN"), QStringLiteral("The accounts closed while a password was checked"));
+    const bool ok = job->matches();
+    // Another attempt may have counted a failure while this one was checked.
+    if (account) {
+        if (const auto current = accounts_.byUid(account->uid))
+            account = current;
+    }
     if (!account || !ok) {
+        // The lock runs from the refusal, not from the start of the check.
         if (account)
-            countFailure(*account, now);
+            countFailure(*account, options_.clock().toMSecsSinceEpoch());
         throw AuthError::invalidCredentials();
     }
     if (account->failedSignIns)

@@ -7,8 +7,8 @@ namespace hw::passwords {
 
 // Argon2id with libsodium's interactive limits, as an encoded text that carries its own
 // salt and parameters. Slow on purpose (a few tens of milliseconds): it runs while the
-// loading overlay is up. Off-thread hashing awaited in a coroutine trips a GCC 12 bug that
-// destroys the lambda's captures twice.
+// loading overlay is up, and holds 64 MiB meanwhile. The interface runs these through
+// PasswordJob (password_job.h), on a thread of their own.
 QByteArray hash(const QString &password);
 bool verify(const QByteArray &encoded, const QString &password);
 

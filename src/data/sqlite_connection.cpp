@@ -143,7 +143,14 @@ SqliteConnection::SqliteConnection(const QString &path)
 SqliteConnection::~SqliteConnection()
 {
     cache_.clear(); // statements first: a connection with live statements does not close
-    sqlite3_close_v2(db_);
+    // A statement prepared for one use may still be alive: then the file stays open until it
+    // is finalised, and the close is not a release of the file.
+    if (sqlite3_close(db_) != SQLITE_OK) {
+        sqlite3_close_v2(db_);
+        return;
+    }
+    if (onClosed_)
+        onClosed_();
 }
 
 void SqliteConnection::exec(const char *sql)

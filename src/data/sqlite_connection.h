@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -113,8 +114,13 @@ public:
     // that is given.
     [[noreturn]] void fail(int rc, const QString &what) const;
 
+    // Called once the file is closed, when the close released it (no statement outlived the
+    // connection).
+    void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
+
 private:
     sqlite3 *db_ = nullptr;
+    std::function<void()> onClosed_;
     QString path_;
     std::unordered_map<std::string, std::unique_ptr<Statement>> cache_;
 };

@@ -5,6 +5,7 @@
 #include "core/private_files.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -89,9 +90,9 @@ QString copyBeside(const QString &path, const QString &marker)
 }
 
 // What checkStoreFile found, for a file that can be opened; throws for any other.
-StoreCheck inspect(SqliteConnection &c, const StoreSchema &schema)
+StoreCheck inspect(SqliteConnection &c, const StoreSchema &schema, bool checkPages = true)
 {
-    StoreCheck check = checkStoreFile(c, schema);
+    StoreCheck check = checkStoreFile(c, schema, checkPages);
     if (check.kind == StoreCheck::Kind::Unusable)
         throw UnusableStore(check.problem);
     if (check.kind == StoreCheck::Kind::Newer)
@@ -148,6 +149,50 @@ void migrate(SqliteConnection &c, const StoreSchema &schema, StoreOpening &openi
             .arg(c.path(), numberText(check.version, 0), numberText(schema.version, 0), backup));
 }
 
+// A store closed cleanly leaves a hidden stamp beside it with the file's size and the time
+// it was last written, which the close sets to a whole second before the close: any later
+// write, by whatever program, moves the time past it. The check of every page, which grows
+// with the file, runs only when the stamp is missing (the last run never closed the store:
+// a crash, a power cut) or no longer matches the file.
+QString cleanCloseStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.dir().filePath(u'.' + info.fileName() + QStringLiteral(".closed"));
+}
+
+bool closedCleanly(const QString &path)
+{
+    QFile stamp(cleanCloseStamp(path));
+    if (!stamp.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> fields = stamp.read(64).trimmed().split(' ');
+    if (fields.size() != 2 || QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+        return false;
+    bool sizeRead = false;
+    bool timeRead = false;
+    const qint64 size = fields[0].toLongLong(&sizeRead);
+    const qint64 written = fields[1].toLongLong(&timeRead);
+    const QFileInfo file(path);
+    return sizeRead && timeRead && file.size() == size && file.lastModified().toMSecsSinceEpoch() == written;
+}
+
+void stampCleanClose(const QString &path)
+{
+    // Another connection still writing through the journal: the file is not final yet.
+    if (QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+        return;
+    QFile file(path);
+    const QDateTime written = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 1);
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(written, QFileDevice::FileModificationTime))
+        return;
+    const QByteArray fields = QByteArray::number(file.size()) + ' ' + QByteArray::number(written.toMSecsSinceEpoch());
+    file.close();
+    QSaveFile stamp(cleanCloseStamp(path));
+    if (stamp.open(QIODevice::WriteOnly) && stamp.setPermissions(privateFileMode)
+        && stamp.write(fields) == fields.size())
+        stamp.commit();
+}
+
 // SQLite makes a new file readable by all (less the umask) and gives its journals the
 // file's rights; an empty file made here first is a valid empty store and keeps them all
 // private. One made by an older game is tightened.
@@ -163,12 +208,19 @@ void makePrivate(const QString &path)
 
 std::unique_ptr<SqliteConnection> openAndPrepare(const QString &path, const StoreSchema &schema, StoreOpening &opening)
 {
+    // The stamp goes before anything is written: a run that ends without closing the store
+    // leaves none, and the next start checks every page.
+    const bool checkPages = !closedCleanly(path);
+    QFile::remove(cleanCloseStamp(path));
+    if (checkPages && QFileInfo(path).size() > 0)
+        log(QStringLiteral("The store %1 was not closed cleanly last time, or was written since: every page is checked")
+                .arg(path));
     makePrivate(path);
     auto c = std::make_unique<SqliteConnection>(path);
     sqlite3_busy_timeout(c->handle(), 5000);
     // Reads, and changes nothing, so a file that turns out not to be ours is moved aside,
     // and a newer one left, as it was found.
-    const StoreCheck check = inspect(*c, schema);
+    const StoreCheck check = inspect(*c, schema, checkPages);
     // WAL: a commit is in the operating system's hands when the call returns, so a write
     // that returned survives the process dying at any later moment. synchronous=NORMAL
     // leaves out the fsync per commit (milliseconds each); it only matters when the whole
@@ -192,6 +244,7 @@ std::unique_ptr<SqliteConnection> openAndPrepare(const QString &path, const Stor
     } else if (check.kind == StoreCheck::Kind::Older) {
         migrate(*c, schema, opening);
     }
+    c->setOnClosed([path] { stampCleanClose(path); });
     return c;
 }
 
@@ -214,7 +267,7 @@ void probeStoreWrite(SqliteConnection &c)
     }
 }
 
-StoreCheck checkStoreFile(SqliteConnection &c, const StoreSchema &schema)
+StoreCheck checkStoreFile(SqliteConnection &c, const StoreSchema &schema, bool checkPages)
 {
     const int version = c.scalar("PRAGMA user_version").toInt();
     const int tables = c.scalar("SELECT count(*) FROM sqlite_master").toInt();
@@ -231,7 +284,7 @@ StoreCheck checkStoreFile(SqliteConnection &c, const StoreSchema &schema)
         return { StoreCheck::Kind::Unusable, version,
             QStringLiteral("its schema version %1 is older than any this version of the game can bring up to date")
                 .arg(numberText(version, 0)) };
-    if (const QString result = c.scalar("PRAGMA quick_check"); result != u"ok")
+    if (const QString result = checkPages ? c.scalar("PRAGMA quick_check") : QStringLiteral("ok"); result != u"ok")
         return { StoreCheck::Kind::Unusable, version, QStringLiteral("its integrity check failed: ") + result };
     return { version == schema.version ? StoreCheck::Kind::Current : StoreCheck::Kind::Older, version, {} };
 }

@@ -35,7 +35,10 @@ struct StoreCheck {
     int version = 0;
     QString problem; // Newer and Unusable: why it is not opened
 };
-StoreCheck checkStoreFile(SqliteConnection &c, const StoreSchema &schema = currentStoreSchema());
+// checkPages false leaves out the check of every page (for a store its last run closed
+// cleanly).
+StoreCheck checkStoreFile(
+    SqliteConnection &c, const StoreSchema &schema = currentStoreSchema(), bool checkPages = true);
 
 // A store file written by a newer version of the game; it is left exactly as it is.
 class NewerStoreError : public StoreError {
@@ -59,7 +62,8 @@ public:
 // takes a newer one's players away. Throws StoreError when no store can be opened (a
 // folder that cannot be written, for one), UnmovableStoreError when an unusable file
 // cannot be moved aside. The file and its journals are made private to their owner, a new
-// one from its first byte. schema is this build's unless a test gives steps of its own.
+// one from its first byte. Every page is checked only when the store was not closed cleanly
+// last time or was written since by something else. schema is this build's unless a test gives steps of its own.
 std::unique_ptr<SqliteConnection> openStoreFile(
     const QString &path, StoreOpening &opening, const StoreSchema &schema = currentStoreSchema());
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace hw {
@@ -15,27 +16,71 @@ const QStringList &Localization::languageCodes()
     return hw::languageCodes();
 }
 
+namespace {
+
+LanguageTable readTable(const QString &dir, const QString &code)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("hookwarden_%1.ts").arg(code));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the translation file " + path.toStdString());
+    try {
+        return Localization::parseTs(file.readAll(), code);
+    } catch (const std::runtime_error &e) {
+        throw std::runtime_error(path.toStdString() + ": " + e.what());
+    }
+}
+
+} // namespace
+
+// Where the tables still to be read come from, and which have been read.
+struct Localization::Deferred {
+    QString dir;
+    std::mutex mutex;
+    std::vector<bool> read;
+};
+
 const Localization &Localization::instance()
 {
-    static const Localization catalogue = load(QStringLiteral(":/hookwarden/i18n"));
+    static const Localization catalogue = [] {
+        Localization out;
+        out.deferred_ = std::make_shared<Deferred>();
+        out.deferred_->dir = QStringLiteral(":/hookwarden/i18n");
+        for (const QString &code : languageCodes())
+            out.tables_.push_back(LanguageTable { code, {}, {} });
+        out.deferred_->read.assign(out.tables_.size(), false);
+        return out;
+    }();
     return catalogue;
 }
 
 Localization Localization::load(const QString &dir)
 {
     Localization out;
-    for (const QString &code : languageCodes()) {
-        const QString path = QDir(dir).filePath(QStringLiteral("hookwarden_%1.ts").arg(code));
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot read the translation file " + path.toStdString());
-        try {
-            out.tables_.push_back(parseTs(file.readAll(), code));
-        } catch (const std::runtime_error &e) {
-            throw std::runtime_error(path.toStdString() + ": " + e.what());
-        }
-    }
+    for (const QString &code : languageCodes())
+        out.tables_.push_back(readTable(dir, code));
     return out;
+}
+
+void Localization::ensureRead(size_t index) const
+{
+    if (!deferred_)
+        return;
+    const std::lock_guard lock(deferred_->mutex);
+    if (deferred_->read[index])
+        return;
+    // The code stays as it is: other threads compare it without the lock.
+    LanguageTable read = readTable(deferred_->dir, tables_[index].code);
+    tables_[index].keys = std::move(read.keys);
+    tables_[index].texts = std::move(read.texts);
+    deferred_->read[index] = true;
+}
+
+const std::vector<LanguageTable> &Localization::keys() const
+{
+    for (size_t i = 0; i < tables_.size(); ++i)
+        ensureRead(i);
+    return tables_;
 }
 
 LanguageTable Localization::parseTs(const QByteArray &xml, const QString &code)
@@ -72,9 +117,12 @@ LanguageTable Localization::parseTs(const QByteArray &xml, const QString &code)
 
 const LanguageTable *Localization::table(const QString &code) const
 {
-    for (const LanguageTable &t : tables_)
-        if (t.code == code)
-            return &t;
+    for (size_t i = 0; i < tables_.size(); ++i) {
+        if (tables_[i].code == code) {
+            ensureRead(i);
+            return &tables_[i];
+        }
+    }
     return nullptr;
 }
 

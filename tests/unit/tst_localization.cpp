@@ -9,10 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 using namespace hw;
 
@@ -41,6 +43,37 @@ class TestLocalization : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { QFile::remove(localstore::path()); }
+
+    // Runs first, while the process-wide catalogue has read no table yet: tables read on
+    // first use, from several threads at once, hold what the files hold.
+    void tablesReadOnFirstUseMatchTheFiles()
+    {
+        const Localization files = Localization::load(QStringLiteral(HOOKWARDEN_SOURCE_DIR "/src/i18n/translations"));
+        QList<QThread *> threads;
+        QStringList mismatches;
+        QMutex mismatchesLock;
+        for (int t = 0; t < 4; ++t) {
+            threads << QThread::create([&, t] {
+                const QStringList &codes = Localization::languageCodes();
+                for (qsizetype i = 0; i < codes.size(); ++i) {
+                    const QString &code = codes.at((i + t * 3) % codes.size());
+                    const LanguageTable *read = Localization::instance().table(code);
+                    const LanguageTable *expected = files.table(code);
+                    if (!read || read->keys != expected->keys || read->texts != expected->texts) {
+                        const QMutexLocker lock(&mismatchesLock);
+                        mismatches << code;
+                    }
+                }
+            });
+            threads.back()->start();
+        }
+        for (QThread *thread : threads) {
+            QVERIFY(thread->wait(60000));
+            delete thread;
+        }
+        QCOMPARE(mismatches, QStringList());
+        QCOMPARE(Localization::instance().table("xx"), nullptr);
+    }
 
     // Invariants rather than counts: a string added to every table, or an eleventh
     // language with its file, passes as it is.
