@@ -2,7 +2,7 @@
 // 10,000 e-mails, made through the store's own interface and kept between runs under the
 // build folder. One run measures, each several times (medians):
 //   - the game to the signed-in dashboard and to the ranking page, as child processes
-//     (wall time, CPU time and peak memory from wait4), beside the bare window
+//     (wall and CPU time from wait4, peak memory from /usr/bin/time), beside the bare window
 //     (bench_bare_window) started the same way;
 //   - on the interface thread, in this process: the players' data behind the dashboard and
 //     the ranking page, and one answer's update, both as sign-in once loaded them (the whole
@@ -220,7 +220,11 @@ struct Run {
 
 Run runChild(const QString &program, const QStringList &arguments)
 {
-    QList<QByteArray> args { program.toLocal8Bit() };
+    // Through /usr/bin/time, a small process that forks: a child spawned from this large one
+    // would count this process's memory in its own peak.
+    char memName[] = "/tmp/bench_scale_memXXXXXX";
+    close(mkstemp(memName));
+    QList<QByteArray> args { "/usr/bin/time", "-f", "%M", "-o", memName, program.toLocal8Bit() };
     for (const QString &a : arguments)
         args << a.toLocal8Bit();
     std::vector<char *> argv;
@@ -248,7 +252,9 @@ Run runChild(const QString &program, const QStringList &arguments)
     run.wallMs = double(wall.nsecsElapsed()) / 1e6;
     run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    run.peakMiB = double(usage.ru_maxrss) / 1024.0;
+    QFile peak(QString::fromLocal8Bit(memName));
+    run.peakMiB = peak.open(QIODevice::ReadOnly) ? peak.readAll().trimmed().toDouble() / 1024.0 : 0;
+    unlink(memName);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out);
