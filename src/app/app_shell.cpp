@@ -1,6 +1,7 @@
 #include "app_shell.h"
 
 #include "app/bundled_fonts.h"
+#include "app/page_probe.h"
 #include "app/tour.h"
 #include "controllers/language_controller.h"
 #include "controllers/theme_controller.h"
@@ -147,6 +148,11 @@ void AppShell::onFirstFrame()
         connect(
             tour, &Tour::finished, qApp, [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
         tour->start();
+    }
+    if (!options_.probePage.isEmpty()) {
+        auto *probe = new PageProbe(*window_, options_.probePage, options_.probeRoute, this);
+        probe->start();
+        return;
     }
     if (options_.quitAfterFirstFrame) {
         log(QStringLiteral("First frame drawn; quitting as asked"));

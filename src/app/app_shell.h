@@ -15,6 +15,9 @@ struct ShellOptions {
     bool quitAfterFirstFrame = false;
     // Not empty: walk every screen, save pictures there, then quit (always on the embedded store).
     QString tourFolder;
+    // Not empty: measure the time to this page (PageProbe), opening probeRoute first.
+    QString probePage;
+    QString probeRoute;
 };
 
 // Owns what lives for the whole run of the game: the start-up services, the QML engine

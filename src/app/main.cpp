@@ -139,6 +139,15 @@ int main(int argc, char *argv[])
                        "the light and dark themes as PNG files in <folder>, then exit."),
         QStringLiteral("folder"));
     parser.addOption(tour);
+    // For the benchmarks under bench/ (bench_scale): the time to a page with its data.
+    QCommandLineOption quitOnPage(QStringLiteral("quit-on-page"),
+        QStringLiteral("For measuring: once a player is signed in, exit 0 after the first frame that shows the "
+                       "page <name> (dashboardPage, rankingPage), printing how long it took."),
+        QStringLiteral("name"));
+    QCommandLineOption open(QStringLiteral("open"),
+        QStringLiteral("With --quit-on-page: open <route> (such as /hight-score) once the dashboard is shown."),
+        QStringLiteral("route"));
+    parser.addOptions({ quitOnPage, open });
     // Handled before the window exists (checkToolbox); listed here for --help.
     parser.addOption(QCommandLineOption(QStringLiteral("check-toolbox"),
         QStringLiteral("Check the link to the toolbox master on 127.0.0.1:12348 without a window, print one line "
@@ -162,8 +171,9 @@ int main(int argc, char *argv[])
             qputenv(variable, QDir(tourHome.path()).filePath(QString::fromLatin1(variable)).toLocal8Bit());
     }
 
-    hw::AppShell shell({ parser.isSet(quitAfterFirstFrame),
-        parser.isSet(tour) ? QDir(parser.value(tour)).absolutePath() : QString() });
+    hw::AppShell shell(
+        { parser.isSet(quitAfterFirstFrame), parser.isSet(tour) ? QDir(parser.value(tour)).absolutePath() : QString(),
+            parser.value(quitOnPage), parser.value(open) });
     if (!shell.start())
         return 1;
     return QGuiApplication::exec();

@@ -15,6 +15,7 @@
 #include "controllers/user_controller.h"
 #include "controllers/validator.h"
 #include "core/service_registry.h"
+#include "lists/leaderboard_model.h"
 #include "lists/mailbox_model.h"
 #include "lists/ranking_model.h"
 #include "lists/record_filter_model.h"
@@ -203,6 +204,12 @@ struct MailboxModelForeign {
     Q_GADGET
     QML_FOREIGN(hw::MailboxModel)
     QML_NAMED_ELEMENT(MailboxModel)
+};
+
+struct LeaderboardModelForeign {
+    Q_GADGET
+    QML_FOREIGN(hw::LeaderboardModel)
+    QML_NAMED_ELEMENT(LeaderboardModel)
 };
 
 struct RankingModelForeign {

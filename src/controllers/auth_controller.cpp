@@ -173,7 +173,8 @@ void AuthController::handleAuthChanged(const std::optional<FirebaseUser> &user)
         return;
     }
     with_.users.bindUserStream(user->uid);
-    with_.users.bindUsersStream();
+    // No list of every player: the leaderboards open their own bounded query when shown,
+    // and nothing else at sign-in shows the other players.
     with_.reasons.bindPhishingReasonStream();
     with_.types.bindPhishingTypeStream();
     with_.navigation.push(QStringLiteral("/home"));

@@ -108,6 +108,11 @@ void UserController::bindUsersStream()
     users_.bind([this](auto handlers) { return db_.usersStream(std::move(handlers)); });
 }
 
+Subscription UserController::openLeaderboard(const BoardQuery &query, StreamHandlers<BoardDelivery> handlers)
+{
+    return db_.leaderboardStream(query, std::move(handlers));
+}
+
 double UserController::calculateScore(const std::vector<double> &levelScores)
 {
     if (levelScores.empty())

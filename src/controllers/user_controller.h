@@ -14,8 +14,9 @@ namespace hw {
 class FirebaseDB;
 class NoticeQueue;
 
-// Holds the signed-in player's user document and the list of all players, keeps the
-// player's progress after each answer, and carries the small updates of the settings.
+// Holds the signed-in player's user document (and, when asked, the list of all players),
+// keeps the player's progress after each answer, and carries the small updates of the
+// settings.
 class UserController : public Controller {
     Q_OBJECT
     Q_PROPERTY(QVariant currentUser READ currentUserData NOTIFY currentUserChanged)
@@ -41,7 +42,12 @@ public:
     // Nobody is signed in any more: the player's document and the list of players go, and
     // playerChanged tells it. Does nothing when no account was followed.
     void unbindUser();
+    // The whole list of players, for callers that need every player. The leaderboards do
+    // not: they open openLeaderboard while they are shown.
     void bindUsersStream();
+    // One leaderboard's first rows and the viewer's rank, while the subscription lives.
+    // Throws when the store cannot start the query.
+    Subscription openLeaderboard(const BoardQuery &query, StreamHandlers<BoardDelivery> handlers);
 
     // Mean of the last ten scores, always divided by ten.
     static double calculateScore(const std::vector<double> &levelScores);

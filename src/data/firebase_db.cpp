@@ -85,6 +85,15 @@ Subscription FirebaseDB::usersStream(StreamHandlers<std::vector<UserModel>> hand
     return a.usersStream(std::move(handlers));
 }
 
+Subscription FirebaseDB::leaderboardStream(const BoardQuery &query, StreamHandlers<BoardDelivery> handlers)
+{
+    FirestoreAdapter &a = adapter();
+    log(QStringLiteral("Going to streaming the %1 board, first %2 rows")
+            .arg(query.board == BoardKind::Community ? QStringLiteral("community") : QStringLiteral("organisation"),
+                numberText(double(query.limit), 0)));
+    return a.leaderboardStream(query, std::move(handlers));
+}
+
 Subscription FirebaseDB::answersStream(StreamHandlers<std::vector<AnswerModel>> handlers)
 {
     adapter();

@@ -57,6 +57,7 @@ public:
     QCoro::Task<> deleteFeedback(const QString &feedbackId);
     Subscription currentUserStream(const QString &uid, StreamHandlers<UserModel> handlers);
     Subscription usersStream(StreamHandlers<std::vector<UserModel>> handlers);
+    Subscription leaderboardStream(const BoardQuery &query, StreamHandlers<BoardDelivery> handlers);
     // The current user's answers at the current user's level.
     Subscription answersStream(StreamHandlers<std::vector<AnswerModel>> handlers);
     // The answers of this player at their level: for a document that has just arrived and

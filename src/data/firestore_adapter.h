@@ -1,5 +1,6 @@
 #pragma once
 
+#include "leaderboard.h"
 #include "models/answer_model.h"
 #include "models/doc_value.h"
 #include "models/email_model.h"
@@ -85,6 +86,10 @@ public:
         = 0;
     // Every listed user, by level, then score, both descending.
     virtual Subscription usersStream(StreamHandlers<std::vector<UserModel>> handlers) = 0;
+    // One leaderboard's first rows and the viewer's rank, delivered again when they change.
+    // Unless a back end answers it itself, it is the users query filtered here: correct
+    // everywhere, but it reads every player.
+    virtual Subscription leaderboardStream(const BoardQuery &query, StreamHandlers<BoardDelivery> handlers);
     // The answers of one player at one level, in store order.
     virtual Subscription answersStream(
         const QString &uid, std::int64_t level, StreamHandlers<std::vector<AnswerModel>> handlers)

@@ -5,6 +5,7 @@
 #include "local_queries.h"
 #include "models/doc_json.h"
 #include "models/feedback_record.h"
+#include "store_schema.h"
 
 namespace hw {
 namespace {
@@ -78,6 +79,7 @@ LocalFirestoreDB::LocalFirestoreDB(const QString &path)
     , rows_(std::make_unique<StoredRows>(*db_))
     , hub_(std::make_unique<LiveQueryHub>())
 {
+    ensureQueryIndexes(*db_);
     if (opening_.outcome == StoreOpening::Outcome::Reset)
         log(QStringLiteral("The store %1 could not be used (%2); it was moved to %3 and a fresh store was made")
                 .arg(path, opening_.problem, opening_.movedTo));
@@ -207,6 +209,11 @@ Subscription LocalFirestoreDB::usersStream(StreamHandlers<std::vector<UserModel>
     return hub_->add({ users, std::nullopt },
         std::make_shared<ListQuery<UserModel>>(
             *rows_, log, usersSql, nullptr, Unreadable::FailDelivery, std::move(handlers)));
+}
+
+Subscription LocalFirestoreDB::leaderboardStream(const BoardQuery &query, StreamHandlers<BoardDelivery> handlers)
+{
+    return hub_->add({ users, std::nullopt }, std::make_shared<LiveBoard>(*rows_, log, query, std::move(handlers)));
 }
 
 Subscription LocalFirestoreDB::answersStream(

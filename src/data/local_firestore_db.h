@@ -52,6 +52,7 @@ public:
     Subscription currentUserStream(
         const QString &uid, UserCallback onNewUser, StreamHandlers<UserModel> handlers) override;
     Subscription usersStream(StreamHandlers<std::vector<UserModel>> handlers) override;
+    Subscription leaderboardStream(const BoardQuery &query, StreamHandlers<BoardDelivery> handlers) override;
     Subscription answersStream(
         const QString &uid, std::int64_t level, StreamHandlers<std::vector<AnswerModel>> handlers) override;
     Subscription emailsStream(const QString &language, StreamHandlers<std::vector<EmailModel>> handlers) override;

@@ -185,6 +185,32 @@ private:
     std::optional<std::vector<RowVersion>> delivered_; // the rows of the last data delivery
 };
 
+// A leaderboard's first rows and the viewer's rank, filtered, ordered and bounded in SQL:
+// its cost follows the rows shown, not the number of players. A run after a write reads
+// only the bodies of rows whose version changed, and delivers only those rows.
+class LiveBoard final : public LiveQuery {
+public:
+    LiveBoard(const StoredRows &rows, const Log &log, BoardQuery query, StreamHandlers<BoardDelivery> handlers);
+    void run() override;
+
+private:
+    struct Ranked {
+        std::vector<RowVersion> rows;
+        bool hasMore = false;
+        std::optional<qint64> viewerRank;
+        bool operator==(const Ranked &) const = default;
+    };
+    void deliverError(const std::exception &e);
+    [[nodiscard]] std::optional<qint64> viewerRank(const std::vector<QString> &keys);
+
+    const StoredRows &rows_;
+    const Log &log_;
+    BoardQuery query_;
+    StreamHandlers<BoardDelivery> handlers_;
+    RowCache<UserModel> cache_;
+    std::optional<Ranked> delivered_;
+};
+
 // The live query for the player's own user document.
 class UserDocumentQuery final : public LiveQuery {
 public:

@@ -1,5 +1,6 @@
 #include "store_schema.h"
 
+#include "core/debug_log.h"
 #include "sqlite_connection.h"
 
 namespace hw {
@@ -58,7 +59,27 @@ CREATE TABLE meta (
 );
 )sql";
 
+// The leaderboards: each board's rows in board order, so its first rows and the count of
+// players before the viewer read the index alone. The terms match boardFilter of the
+// board query exactly, or SQLite would not use them.
+const char *const queryIndexes = R"sql(
+CREATE INDEX IF NOT EXISTS users_on_community_board ON documents (user_level, user_score, key, version)
+    WHERE user_listed AND json_type(body, '$.communitySharing') = 'true';
+CREATE INDEX IF NOT EXISTS users_on_organisation_board
+    ON documents (ifnull(json_extract(body, '$.organisation'), ''), user_level, user_score, key, version)
+    WHERE user_listed AND json_type(body, '$.organisationSharing') = 'true';
+)sql";
+
 } // namespace
+
+void ensureQueryIndexes(SqliteConnection &c)
+{
+    try {
+        c.exec(queryIndexes);
+    } catch (const SqliteError &e) {
+        Log(QStringLiteral("store")).error(QStringLiteral("The leaderboard indexes could not be made"), e.text());
+    }
+}
 
 std::vector<const StoreMigration *> StoreSchema::stepsFrom(int from) const
 {

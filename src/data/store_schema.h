@@ -39,4 +39,10 @@ const StoreSchema &currentStoreSchema();
 // must allow for a store without them.
 void createBaseSchema(SqliteConnection &c);
 
+// Makes the indexes that only speed queries up, where they are missing. They hold nothing of
+// their own, so they are no step of the schema: a store with or without them is the same
+// store to every version of the game, and a store that cannot take them (read-only, full)
+// answers the same queries, only slower; that is logged, not raised.
+void ensureQueryIndexes(SqliteConnection &c);
+
 } // namespace hw

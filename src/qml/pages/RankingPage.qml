@@ -20,11 +20,13 @@ PageLayout {
     readonly property bool organisationBoard: canSwitch ? UserController.showOrganisationBoard : sharesWithOrganisation
     readonly property bool showsBoard: sharesWithCommunity || sharesWithOrganisation
 
-    // The board on show; a player's rank is the position on it.
-    readonly property RankingModel rows: RankingModel {
-        source: UserController.allUsers
-        board: !page.showsBoard ? RankingModel.NoBoard
-                                : page.organisationBoard ? RankingModel.OrganisationBoard : RankingModel.CommunityBoard
+    // The board on show; a player's rank is the position on it. Its query is open while the
+    // page is, and fetches more rows as the list scrolls to its end.
+    readonly property LeaderboardModel rows: LeaderboardModel {
+        source: UserController
+        board: !page.showsBoard ? LeaderboardModel.NoBoard
+                                : page.organisationBoard ? LeaderboardModel.OrganisationBoard
+                                                         : LeaderboardModel.CommunityBoard
         organisation: page.viewer ? page.viewer.organisation : ""
         viewerUid: page.viewer ? page.viewer.uid : ""
     }
@@ -93,6 +95,9 @@ PageLayout {
         clip: true
         spacing: 6
         model: page.rows
+        // The next rows of the board once the last are in view.
+        onAtYEndChanged: if (atYEnd) page.rows.loadMore()
+        onCountChanged: if (atYEnd) page.rows.loadMore()
         keyNavigationEnabled: true
         activeFocusOnTab: true
         ScrollBar.vertical: ScrollBar {}
