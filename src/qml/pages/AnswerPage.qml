@@ -55,7 +55,7 @@ PageLayout {
     function showReason(reason) {
         info.show(qsTrId(reason.name),
                   reason.description ? qsTrId(reason.description) : qsTrId("answer_page.no_description"),
-                  qsTrId("answer_page.example") + " " + (reason.example ? reason.example : qsTrId("answer_page.no_example")),
+                  qsTrId("answer_page.example") + " " + (reason.example ? qsTrId(reason.example) : qsTrId("answer_page.no_example")),
                   [])
     }
 

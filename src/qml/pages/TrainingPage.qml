@@ -20,7 +20,7 @@ PageLayout {
     function showReason(reason) {
         const description = typeof reason.description === "string" ? qsTrId(reason.description)
                                                                      : qsTrId("answer_page.no_description")
-        const example = typeof reason.example === "string" ? qsTrId("answer_page.example") + " " + reason.example
+        const example = typeof reason.example === "string" ? qsTrId("answer_page.example") + " " + qsTrId(reason.example)
                                                              : qsTrId("answer_page.no_example")
         reasonNotice.show(qsTrId(reason.name), description, example)
     }
