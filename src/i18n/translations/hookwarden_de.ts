@@ -320,8 +320,8 @@
         <translation>Dies ist ein Pflichtfeld.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>Das Passwort muss mindestens 8 Zeichen lang sein und mindestens einen Großbuchstaben, einen Kleinbuchstaben, eine Ziffer und ein Sonderzeichen enthalten</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>Das Passwort muss mindestens 8 Zeichen lang sein und mindestens einen Großbuchstaben, einen Kleinbuchstaben und eine Ziffer enthalten</translation>
     </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>

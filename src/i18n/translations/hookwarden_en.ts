@@ -320,8 +320,8 @@
         <translation>This is a required field.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</translation>
     </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>

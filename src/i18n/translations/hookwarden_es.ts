@@ -320,8 +320,8 @@
         <translation>Este campo es obligatorio.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>La contraseña debe tener al menos 8 caracteres y contener al menos una MAYÚSCULA, una minúscula, un número y un carácter especial</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>La contraseña debe tener al menos 8 caracteres e incluir una mayúscula, una minúscula y un número</translation>
     </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>

@@ -320,8 +320,8 @@
         <translation>Ce champ est obligatoire.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>Le mot de passe doit comporter au moins 8 caractères, dont au moins une MAJUSCULE, une minuscule, un chiffre et un caractère spécial</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>Le mot de passe doit comporter au moins 8 caractères, dont une majuscule, une minuscule et un chiffre</translation>
     </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>

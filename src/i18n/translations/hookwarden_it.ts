@@ -320,8 +320,8 @@
         <translation>Questo campo è obbligatorio.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>La password deve contenere almeno 8 caratteri, tra cui almeno una lettera maiuscola, una lettera minuscola, una cifra e un carattere speciale</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>La password deve contenere almeno 8 caratteri, tra cui almeno una lettera maiuscola, una lettera minuscola e una cifra</translation>
     </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>

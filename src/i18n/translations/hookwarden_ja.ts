@@ -320,8 +320,8 @@
         <translation>この項目は必須です。</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>パスワードは8文字以上で、大文字、小文字、数字、特殊文字をそれぞれ1文字以上含めてください</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>パスワードは8文字以上で、英大文字、英小文字、数字をそれぞれ1文字以上含めてください</translation>
     </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>

@@ -320,8 +320,8 @@
         <translation>Este campo é obrigatório.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>A senha deve ter pelo menos 8 caracteres e conter pelo menos uma letra MAIÚSCULA, uma minúscula, um número e um caractere especial</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>A senha deve ter pelo menos 8 caracteres e conter pelo menos uma letra maiúscula, uma letra minúscula e um número</translation>
     </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>

@@ -320,8 +320,8 @@
         <translation>Acest câmp este obligatoriu.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>Parola trebuie să aibă cel puțin 8 caractere și să conțină cel puțin o literă MAJUSCULĂ, o literă mică, o cifră și un caracter special</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>Parola trebuie să aibă cel puțin 8 caractere și să conțină cel puțin o literă mare, o literă mică și o cifră</translation>
     </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>

@@ -320,8 +320,8 @@
         <translation>Đây là trường bắt buộc.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>Mật khẩu phải có ít nhất 8 ký tự và chứa ít nhất một chữ IN HOA, một chữ thường, một chữ số và một ký tự đặc biệt</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>Mật khẩu phải có ít nhất 8 ký tự, gồm ít nhất một chữ in hoa, một chữ thường và một chữ số</translation>
     </message>
     <message id="dashboard_page.other_game_title">
         <source>Other games</source>
