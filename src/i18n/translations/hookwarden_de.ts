@@ -861,6 +861,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Verbindung mit der TolvexToolbox fehlgeschlagen</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Beantwortete E-Mails ausblenden</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Details ausblenden</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Fenster verschieben</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Alle E-Mails anzeigen</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>

@@ -861,6 +861,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>No se ha podido conectar con TolvexToolbox</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Ocultar los correos respondidos</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Ocultar detalles</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Mover la ventana</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Mostrar detalles</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Mostrar todos los correos</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>

@@ -861,6 +861,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Échec de la connexion à la TolvexToolbox</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Masquer les e-mails déjà traités</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Masquer les détails</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Déplacer la fenêtre</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Afficher les détails</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Afficher tous les e-mails</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>

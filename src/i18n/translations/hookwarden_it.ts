@@ -861,6 +861,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Connessione a TolvexToolbox non riuscita</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Nascondi le email a cui hai risposto</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Nascondi dettagli</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Pagina iniziale</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Sposta la finestra</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Mostra dettagli</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Mostra tutte le email</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>

@@ -861,6 +861,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>TolvexToolbox に接続できませんでした</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>回答済みのメールを隠す</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>詳細を隠す</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>ウィンドウを移動</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>すべてのメールを表示</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>

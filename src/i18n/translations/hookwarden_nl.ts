@@ -861,6 +861,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Verbinden met de TolvexToolbox is mislukt</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Beantwoorde e-mails verbergen</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Details verbergen</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Startpagina</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Venster verplaatsen</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Details tonen</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Alle e-mails tonen</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>

@@ -861,6 +861,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Falha ao conectar à TolvexToolbox</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Ocultar e-mails respondidos</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Ocultar detalhes</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Mover a janela</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Mostrar detalhes</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Mostrar todos os e-mails</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>

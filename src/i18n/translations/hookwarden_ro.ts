@@ -861,6 +861,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Conectarea la TolvexToolbox a eșuat</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Ascunde e-mailurile la care ați răspuns</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Ascunde detaliile</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Acasă</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Meniu</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Minimizează</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Mută fereastra</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Afișează detaliile</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Afișează toate e-mailurile</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>

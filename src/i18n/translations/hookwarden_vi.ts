@@ -861,6 +861,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Không thể kết nối với TolvexToolbox</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Ẩn các email đã trả lời</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Ẩn chi tiết</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Trang chủ</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Trình đơn</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Thu nhỏ</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Di chuyển cửa sổ</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Hiện chi tiết</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Hiện tất cả email</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>

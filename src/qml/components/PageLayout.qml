@@ -151,7 +151,7 @@ Page {
         objectName: "menuButton"
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         iconName: "menu"
-        label: "Menu"
+        label: qsTrId("tooltip.menu")
         onClicked: layout.openMenu()
     }
 
@@ -161,7 +161,7 @@ Page {
         objectName: "backButton"
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         iconName: "arrow_back"
-        label: "Back"
+        label: qsTrId("tooltip.back")
         onClicked: Navigation.pop()
     }
 

@@ -164,7 +164,7 @@ PageLayout {
         leading: IconButton {
             objectName: "errorBackButton"
             iconName: "arrow_back"
-            label: "Back"
+            label: qsTrId("tooltip.back")
             onClicked: Navigation.pop()
         }
     }
