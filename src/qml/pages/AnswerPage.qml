@@ -112,16 +112,8 @@ PageLayout {
         Material.background: Theme.primary
         Material.foreground: Theme.text
         Material.accent: Theme.textOnPrimary
-        TabButton {
-            objectName: "reasonsTab"
-            text: qsTrId("training_page.phishing_reasons_tab")
-            Accessible.name: text
-        }
-        TabButton {
-            objectName: "typesTab"
-            text: qsTrId("training_page.phishing_types_tab")
-            Accessible.name: text
-        }
+        PageTab { objectName: "reasonsTab"; text: qsTrId("training_page.phishing_reasons_tab") }
+        PageTab { objectName: "typesTab"; text: qsTrId("training_page.phishing_types_tab") }
     }
     tabBar: email !== undefined && Levels.asks(level, Levels.Types) ? levelThreeTabs : null
 
