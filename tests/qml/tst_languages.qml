@@ -17,8 +17,8 @@ TestCase {
 
     property var root
 
-    function startAs(uid) {
-        TestGame.addPlayer(uid, {})
+    function startAs(uid, fields) {
+        TestGame.addPlayer(uid, fields || {})
         TestGame.signInAs(uid)
         TestGame.bindSharedLists()
         AnswersController.resetAnswer()
@@ -109,5 +109,15 @@ TestCase {
         verify(phishing !== "email_page.is_phishing_email" && legitimate !== "email_page.not_phishing_email")
         compare(findChild(findChild(verdict, "playerChip_true"), "chipLabel").text, phishing)
         compare(findChild(findChild(verdict, "correctChip_false"), "chipLabel").text, legitimate)
+    }
+
+    // The zones of the reasons question, named in the player's language.
+    function test_zoneNamesFollowTheLanguage() {
+        startAs("lang-zones", { level: 2 })
+        LanguageController.updateLanguage("ja")
+        const page = open("/answers/en-001?duration=60", "answerPage")
+        tryVerify(() => findChild(page, "zoneName_Subject") !== null)
+        compare(findChild(page, "zoneName_Subject").text, "件名")
+        compare(findChild(page, "zoneName_Sender's information").text, "送信者の情報")
     }
 }
