@@ -96,6 +96,20 @@ void answerSomeEmails()
     }
 }
 
+// An answer at the player's level with every question left blank, so the result page has
+// all its sections; returns the e-mail's id.
+QString answerOneAtCurrentLevel()
+{
+    const auto user = service<UserController>().currentUser();
+    const QStringList ids = mailboxIds();
+    if (!user || ids.isEmpty())
+        return {};
+    auto &answers = service<AnswersController>();
+    answers.setPhishing(true);
+    answers.submitAnswer(ids.last(), user->uid, user->level, 40.0, 51, QDateTime::currentDateTime());
+    return ids.last();
+}
+
 } // namespace
 
 Tour::Tour(QQuickWindow &window, const QString &folder, QObject *parent)
@@ -261,8 +275,11 @@ void Tour::addLongLanguageSteps(const QString &code)
         { {},
             [this, code] {
                 auto &language = service<LanguageController>();
-                if (languageBefore_.isEmpty())
+                if (languageBefore_.isEmpty()) {
                     languageBefore_ = language.currentLanguage();
+                    // The result page shows answers of the player's level, level 3 by now.
+                    longResultId_ = answerOneAtCurrentLevel();
+                }
                 language.updateLanguage(code);
             },
             800 },
@@ -272,7 +289,7 @@ void Tour::addLongLanguageSteps(const QString &code)
         { name("email"), pushEmail(QStringLiteral("/emails/"), 5) },
         { name("answer"), pushEmail(QStringLiteral("/answers/"), 5, QStringLiteral("?duration=94")) },
         { name("answer-types"), tab(1) },
-        { name("result"), pushEmail(QStringLiteral("/results/"), 1) },
+        { name("result"), [this] { navigate(&Navigation::push, QStringLiteral("/results/") + longResultId_); } },
         { name("settings-general"), alone(QStringLiteral("/settings")) },
         { name("settings-sharing"), tab(1) },
         { name("settings-player-profile"), tab(2) },

@@ -52,6 +52,8 @@ private:
     int failures_ = 0;
     // The language before the walk switched to the long ones, given back at its end.
     QString languageBefore_;
+    // The e-mail answered at the player's last level for the long-language result pages.
+    QString longResultId_;
 };
 
 } // namespace hw
