@@ -79,26 +79,23 @@ Rectangle {
                 contentItem: Item {
                     implicitWidth: content.implicitWidth
                     implicitHeight: content.implicitHeight
-                    RowLayout {
+                    Row {
                         id: content
                         spacing: 6
                         anchors.centerIn: parent
-                        // Narrower than its label only when the window itself is too narrow.
-                        width: Math.min(implicitWidth, parent.width)
                         Icon {
                             name: segment.modelData.icon || ""
                             visible: name.length > 0
                             size: 18
                             color: segment.checked ? Theme.primary : Theme.icon
+                            anchors.verticalCenter: parent.verticalCenter
                         }
                         PlainLabel {
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
                             text: segment.text
-                            elide: Text.ElideRight
                             font.pixelSize: 14
                             font.weight: segment.checked ? Font.DemiBold : Font.Normal
                             color: Theme.text
+                            anchors.verticalCenter: parent.verticalCenter
                         }
                     }
                 }
