@@ -3,6 +3,7 @@
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
 #include "controllers/emails_controller.h"
+#include "controllers/language_controller.h"
 #include "controllers/theme_controller.h"
 #include "controllers/user_controller.h"
 #include "core/debug_log.h"
@@ -93,6 +94,20 @@ void answerSomeEmails()
         answers.submitAnswer(ids.at(i), user->uid, user->level, scores[i], 12 + 5 * i, now);
         users.updateUserScore(scores[i], now);
     }
+}
+
+// An answer at the player's level with every question left blank, so the result page has
+// all its sections; returns the e-mail's id.
+QString answerOneAtCurrentLevel()
+{
+    const auto user = service<UserController>().currentUser();
+    const QStringList ids = mailboxIds();
+    if (!user || ids.isEmpty())
+        return {};
+    auto &answers = service<AnswersController>();
+    answers.setPhishing(true);
+    answers.submitAnswer(ids.last(), user->uid, user->level, 40.0, 51, QDateTime::currentDateTime());
+    return ids.last();
 }
 
 } // namespace
@@ -238,6 +253,52 @@ void Tour::buildSteps()
         { QStringLiteral("help"), alone(QStringLiteral("/helps")) },
         { QStringLiteral("about"), alone(QStringLiteral("/about")) },
     };
+    // Vietnamese and Japanese have the game's longest labels; what clips shows there.
+    for (const char *code : { "vi", "ja" })
+        addLongLanguageSteps(QLatin1String(code));
+    steps_.push_back({ {}, [this] { service<LanguageController>().updateLanguage(languageBefore_); }, 800 });
+}
+
+void Tour::addLongLanguageSteps(const QString &code)
+{
+    const auto alone = [](const QString &route) { return [route] { navigate(&Navigation::replaceAll, route); }; };
+    const auto pushEmail = [](const QString &prefix, int index, const QString &suffix = {}) {
+        return [=] {
+            const QStringList ids = mailboxIds();
+            if (!ids.isEmpty())
+                navigate(&Navigation::push, prefix + ids.at(std::min<qsizetype>(index, ids.size() - 1)) + suffix);
+        };
+    };
+    const auto name = [&code](const char *screen) { return code + u'-' + QLatin1String(screen); };
+    const auto tab = [this](int index) { return [this, index] { callOnPage("selectTab", { index }); }; };
+    const std::vector<Step> steps {
+        { {},
+            [this, code] {
+                auto &language = service<LanguageController>();
+                if (languageBefore_.isEmpty()) {
+                    languageBefore_ = language.currentLanguage();
+                    // The result page shows answers of the player's level, level 3 by now.
+                    longResultId_ = answerOneAtCurrentLevel();
+                }
+                language.updateLanguage(code);
+            },
+            800 },
+        { name("dashboard"), alone(QStringLiteral("/home")) },
+        { name("menu"), [this] { callOnPage("openMenu"); } },
+        { name("mailbox"), alone(QStringLiteral("/emails")) },
+        { name("email"), pushEmail(QStringLiteral("/emails/"), 5) },
+        { name("answer"), pushEmail(QStringLiteral("/answers/"), 5, QStringLiteral("?duration=94")) },
+        { name("answer-types"), tab(1) },
+        { name("result"), [this] { navigate(&Navigation::push, QStringLiteral("/results/") + longResultId_); } },
+        { name("settings-general"), alone(QStringLiteral("/settings")) },
+        { name("settings-sharing"), tab(1) },
+        { name("settings-player-profile"), tab(2) },
+        { {}, alone(QStringLiteral("/training")) },
+        { name("training-reasons"), tab(1) },
+        { name("next-level"), alone(QStringLiteral("/next-level/3")) },
+        { name("help"), alone(QStringLiteral("/helps")) },
+    };
+    steps_.insert(steps_.end(), steps.begin(), steps.end());
 }
 
 void Tour::runStep(std::size_t index)

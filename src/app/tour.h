@@ -36,6 +36,8 @@ private:
     };
 
     void buildSteps();
+    // The screens with the longest texts, in the language of code.
+    void addLongLanguageSteps(const QString &code);
     void runStep(std::size_t index);
     void capture(const QString &name, const std::function<void()> &then);
     QQuickItem *currentPage() const;
@@ -48,6 +50,10 @@ private:
     int shots_ = 0;
     int saved_ = 0;
     int failures_ = 0;
+    // The language before the walk switched to the long ones, given back at its end.
+    QString languageBefore_;
+    // The e-mail answered at the player's last level for the long-language result pages.
+    QString longResultId_;
 };
 
 } // namespace hw

@@ -6,7 +6,8 @@
 namespace hw {
 namespace {
 
-// "German" and "Dutch" are English names; the other labels are the languages' own names.
+// Each label is the language's own name: a player looking for their language may not read
+// English.
 const std::array<Language, 10> &table()
 {
     static const std::array<Language, 10> all { {
@@ -14,12 +15,12 @@ const std::array<Language, 10> &table()
         { QStringLiteral("fr"), QStringLiteral("Français"), 2 },
         { QStringLiteral("vi"), QStringLiteral("Tiếng Việt"), 10 },
         { QStringLiteral("es"), QStringLiteral("Español"), 3 },
-        { QStringLiteral("de"), QStringLiteral("German"), 5 },
+        { QStringLiteral("de"), QStringLiteral("Deutsch"), 5 },
         { QStringLiteral("ro"), QStringLiteral("Română"), 7 },
         { QStringLiteral("pt"), QStringLiteral("Português"), 4 },
         { QStringLiteral("it"), QStringLiteral("Italiano"), 9 },
         { QStringLiteral("ja"), QStringLiteral("日本語"), 8 },
-        { QStringLiteral("nl"), QStringLiteral("Dutch"), 6 },
+        { QStringLiteral("nl"), QStringLiteral("Nederlands"), 6 },
     } };
     return all;
 }

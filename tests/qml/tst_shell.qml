@@ -74,8 +74,8 @@ TestCase {
         mouseClick(findChild(menu.contentItem, "menuUserProfile"))
         tryVerify(() => TestGame.notices().length === before + 1)
         const notice = TestGame.notices()[before]
-        compare(notice.title, "Anonymous User")
-        compare(notice.message, "You are login as an anonymous user")
+        compare(notice.title, "left_menu.anonymous_user_title")
+        compare(notice.message, "left_menu.anonymous_user_msg")
         compare(notice.seconds, 3)
         verify(menu.opened, "the menu stays open")
     }

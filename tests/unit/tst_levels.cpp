@@ -3,6 +3,7 @@
 #include "i18n/languages.h"
 #include "i18n/localization.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <algorithm>
@@ -100,6 +101,9 @@ private slots:
             codes << l.code;
             positions << l.pickerPosition;
             QVERIFY(!l.label.isEmpty());
+            // Each language is offered under its own name, not its English one.
+            if (l.code != u"en")
+                QVERIFY2(l.label != QLocale::languageToString(QLocale(l.code).language()), qPrintable(l.label));
             QVERIFY2(Localization::instance().table(l.code), qPrintable(l.code)); // a table each
         }
         QCOMPARE(Localization::languageCodes(), codes);

@@ -29,7 +29,7 @@ QStringList knowledgeBaseTexts()
             qFatal("cannot read %s", name);
         const DocValue file = docjson::parse(f.readAll());
         for (const DocValue &d : file.toMap().find(u"documents")->toList())
-            for (const char *key : { "name", "description" })
+            for (const char *key : { "name", "description", "example" })
                 if (const DocValue *v = d.toMap().find(QString::fromLatin1(key)); v && v->isText())
                     out << v->toText();
     }
@@ -119,6 +119,29 @@ private slots:
             for (const char *k : { "answer_page.cannot_open_url", "answer_page.score_dialog_title",
                      "auth.resetPasswordConfirmedMessage" })
                 QVERIFY2(t.texts.value(QLatin1String(k)).endsWith(u' '), qPrintable(t.code + ": " + k));
+        }
+    }
+
+    // The reason notices of the answer and training pages fall back to "<no description>" and
+    // "<no example>"; the bundled knowledge base never needs them, in any language.
+    void everyReasonIsExplainedInEveryLanguage()
+    {
+        QFile f(QStringLiteral(HOOKWARDEN_SOURCE_DIR "/content/catalogue/knowledge_base/phishing_reasons.json"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const DocValue file = docjson::parse(f.readAll());
+        const auto &reasons = file.toMap().find(u"documents")->toList();
+        QVERIFY(!reasons.empty());
+        for (const DocValue &reason : reasons) {
+            const DocMap &r = reason.toMap();
+            const QString id = r.find(u"phishingReasonId")->toText();
+            for (const char16_t *field : { u"name", u"description", u"example" }) {
+                const DocValue *v = r.find(field);
+                QVERIFY2(v && v->isText() && !v->toText().trimmed().isEmpty(),
+                    qPrintable(id + " has no " + QString::fromUtf16(field)));
+                for (const auto &t : Localization::instance().keys())
+                    QVERIFY2(t.texts.contains(v->toText()),
+                        qPrintable(t.code + " cannot show the " + QString::fromUtf16(field) + " of " + id));
+            }
         }
     }
 

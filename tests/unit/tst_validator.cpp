@@ -88,7 +88,10 @@ private slots:
     {
         QCOMPARE(Validator::email(QStringLiteral("x")), QStringLiteral("Please enter a valid email address."));
         QCOMPARE(Validator::notEmpty(QString()), QStringLiteral("This is a required field."));
-        QVERIFY(Validator::password(QStringLiteral("x")).startsWith(QStringLiteral("Password must be at least 8")));
+        // The password message names exactly the rule the check applies: no special character.
+        QCOMPARE(Validator::password(QStringLiteral("x")),
+            QStringLiteral("Password must be at least 8 characters long and contain an uppercase letter, a lowercase "
+                           "letter and a digit"));
     }
 
     void nameMessageQuotesTheTextAsTyped()

@@ -320,8 +320,8 @@
         <translation>Dies ist ein Pflichtfeld.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>Das Passwort muss mindestens 8 Zeichen lang sein und mindestens einen Großbuchstaben, einen Kleinbuchstaben, eine Ziffer und ein Sonderzeichen enthalten</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>Das Passwort muss mindestens 8 Zeichen lang sein und mindestens einen Großbuchstaben, einen Kleinbuchstaben und eine Ziffer enthalten</translation>
     </message>
     <message id="dashboard_page.answers_waiting">
         <source>Answers waiting to be sent: %1</source>
@@ -865,6 +865,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Verbindung mit der TolvexToolbox fehlgeschlagen</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Beantwortete E-Mails ausblenden</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Details ausblenden</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Fenster verschieben</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Alle E-Mails anzeigen</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>
@@ -1189,9 +1229,69 @@
         <source>You are told that your computer is infected, that your account was hacked or that someone signed in from another country. To fix it you must click at once, install a tool, call a support number or reset your password on a linked page. Fear makes people act fast. Real security alerts never ask you to install software from an e-mail; sign in through the usual site to check your account.</source>
         <translation>Man teilt Ihnen mit, Ihr Computer sei infiziert, Ihr Konto sei gehackt worden oder jemand habe sich aus einem anderen Land angemeldet. Um das Problem zu beheben, sollen Sie sofort klicken, ein Programm installieren, eine Supportnummer anrufen oder Ihr Passwort auf einer verlinkten Seite zurücksetzen. Angst verleitet zu schnellem Handeln. Echte Sicherheitswarnungen fordern Sie nie auf, Software aus einer E-Mail zu installieren; melden Sie sich über die gewohnte Website an, um Ihr Konto zu prüfen.</translation>
     </message>
+    <message id="&quot;$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***&quot;">
+        <source>"$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***"</source>
+        <translation>„$$$ JETZT GEWINNEN !!! &gt;&gt;&gt; Hier klicken &lt;&lt;&lt; ***“</translation>
+    </message>
+    <message id="&quot;Dear costumer, we has detected a unusual activity on you account.&quot;">
+        <source>"Dear costumer, we has detected a unusual activity on you account."</source>
+        <translation>„Sehr geehrte Kunte, wir haben eine ungewönliche Aktivitat auf Ihre Konto festgestelt.“</translation>
+    </message>
+    <message id="&quot;If you do not act within 12 hours your account will be permanently deleted.&quot;">
+        <source>"If you do not act within 12 hours your account will be permanently deleted."</source>
+        <translation>„Wenn Sie nicht innerhalb von 12 Stunden handeln, wird Ihr Konto endgültig gelöscht.“</translation>
+    </message>
+    <message id="A &quot;new&quot; security alert dated 2009 that just arrived in your inbox.">
+        <source>A "new" security alert dated 2009 that just arrived in your inbox.</source>
+        <translation>Eine „neue“ Sicherheitswarnung mit Datum aus dem Jahr 2009, die gerade in Ihrem Posteingang gelandet ist.</translation>
+    </message>
+    <message id="A bank message with broken layout, clashing colours and no proper signature or contact details.">
+        <source>A bank message with broken layout, clashing colours and no proper signature or contact details.</source>
+        <translation>Eine Bank-Nachricht mit zerschossenem Layout, grellen Farben und ohne ordentliche Signatur oder Kontaktdaten.</translation>
+    </message>
+    <message id="A delivery note sent as delivery_note.html or a document as report.iso.">
+        <source>A delivery note sent as delivery_note.html or a document as report.iso.</source>
+        <translation>Ein Lieferschein als delivery_note.html oder ein Dokument als report.iso.</translation>
+    </message>
+    <message id="A link leads somewhere other than the text it shows, or to an unknown or look-alike site">
+        <source>A link leads somewhere other than the text it shows, or to an unknown or look-alike site</source>
+        <translation>Ein Link führt woanders hin, als sein Text anzeigt, oder zu einer unbekannten oder nachgeahmten Seite</translation>
+    </message>
+    <message id="A logo with the right colours but a slightly changed name or shape.">
+        <source>A logo with the right colours but a slightly changed name or shape.</source>
+        <translation>Ein Logo in den richtigen Farben, aber mit leicht verändertem Namen oder veränderter Form.</translation>
+    </message>
+    <message id="A message from an unknown sender with no subject line and only a link in the body.">
+        <source>A message from an unknown sender with no subject line and only a link in the body.</source>
+        <translation>Eine Nachricht eines unbekannten Absenders ohne Betreff, im Text nur ein Link.</translation>
+    </message>
+    <message id="A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.">
+        <source>A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.</source>
+        <translation>Eine Nachricht, die ständig einen bekannten Shop nennt, um vertrauenswürdig zu wirken, während der Link woandershin führt.</translation>
+    </message>
+    <message id="An address ending in @examp1e-bank.test instead of @example-bank.test.">
+        <source>An address ending in @examp1e-bank.test instead of @example-bank.test.</source>
+        <translation>Eine Adresse, die auf @examp1e-bank.test statt auf @example-bank.test endet.</translation>
+    </message>
+    <message id="An attachment called invoice.pdf.exe, setup.scr or update.js.">
+        <source>An attachment called invoice.pdf.exe, setup.scr or update.js.</source>
+        <translation>Ein Anhang namens invoice.pdf.exe, setup.scr oder update.js.</translation>
+    </message>
+    <message id="An attachment named doc_88231_xx__final(2)!!.zip.">
+        <source>An attachment named doc_88231_xx__final(2)!!.zip.</source>
+        <translation>Ein Anhang mit dem Namen doc_88231_xx__final(2)!!.zip.</translation>
+    </message>
     <message id="An email has an empty subject is very likely a phishing email">
         <source>An email has an empty subject is very likely a phishing email</source>
         <translation>Eine E-Mail mit leerem Betreff ist sehr wahrscheinlich eine Phishing-E-Mail</translation>
+    </message>
+    <message id="An invoice attached from a company you have never ordered anything from.">
+        <source>An invoice attached from a company you have never ordered anything from.</source>
+        <translation>Eine angehängte Rechnung einer Firma, bei der Sie nie etwas bestellt haben.</translation>
+    </message>
+    <message id="An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.">
+        <source>An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.</source>
+        <translation>Ein Abmeldelink, der auf http://203.0.113.7/unsub.php?id=8812 zeigt.</translation>
     </message>
     <message id="Contains the name of a known company">
         <source>Contains the name of a known company</source>
@@ -1249,9 +1349,37 @@
         <source>Footer contains some weird links</source>
         <translation>Die Fußzeile enthält merkwürdige Links</translation>
     </message>
+    <message id="Footer: &quot;(c) Northwind Parcels Group&quot; under a message sent from a free webmail address.">
+        <source>Footer: "(c) Northwind Parcels Group" under a message sent from a free webmail address.</source>
+        <translation>Fußzeile: „(c) Northwind Parcels Group“ unter einer Nachricht, die von einer kostenlosen Webmail-Adresse kommt.</translation>
+    </message>
+    <message id="From: &quot;Claire Dubois, HR&quot; &lt;kevin.stone77@example.net&gt;">
+        <source>From: "Claire Dubois, HR" &lt;kevin.stone77@example.net&gt;</source>
+        <translation>Von: "Claire Dubois, Personalabteilung" &lt;kevin.stone77@example.net&gt;</translation>
+    </message>
+    <message id="From: &quot;Northwlnd Parcel Service&quot; instead of &quot;Northwind Parcel&quot;.">
+        <source>From: "Northwlnd Parcel Service" instead of "Northwind Parcel".</source>
+        <translation>Von: „Northwlnd Parcel Service“ statt „Northwind Parcel“.</translation>
+    </message>
+    <message id="From: &quot;Peter Lang&quot; but the message is signed &quot;Best regards, Maria Koenig, CFO&quot;.">
+        <source>From: "Peter Lang" but the message is signed "Best regards, Maria Koenig, CFO".</source>
+        <translation>Von: „Peter Lang“, aber unterschrieben ist die Nachricht mit „Mit freundlichen Grüßen, Maria Koenig, Finanzvorständin“.</translation>
+    </message>
+    <message id="From: &quot;Xx Support Teamm 2291&quot; &lt;info@example.net&gt;">
+        <source>From: "Xx Support Teamm 2291" &lt;info@example.net&gt;</source>
+        <translation>Von: "Xx Support Teamm 2291" &lt;info@example.net&gt;</translation>
+    </message>
+    <message id="From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.">
+        <source>From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.</source>
+        <translation>Von: security@bank-alerts-7731.example.net für eine Bank, deren Website bank.example ist.</translation>
+    </message>
     <message id="Images are not well placed">
         <source>Images are not well placed</source>
         <translation>Die Bilder sind schlecht platziert</translation>
+    </message>
+    <message id="Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message">
+        <source>Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message</source>
+        <translation>Bilder sind verzerrt, unscharf, überdecken den Text oder stehen an seltsamen Stellen, wie in einer hastigen Kopie einer echten Nachricht</translation>
     </message>
     <message id="Logo close to a known company">
         <source>Logo close to a known company</source>
@@ -1269,9 +1397,9 @@
         <source>One or more links point to a weird url</source>
         <translation>Mindestens ein Link führt zu einer merkwürdigen URL</translation>
     </message>
-    <message id="Phishing reason Description">
-        <source>Phishing reason Description</source>
-        <translation>Beschreibung des Phishing-Anzeichens</translation>
+    <message id="Only an attachment, no text at all.">
+        <source>Only an attachment, no text at all.</source>
+        <translation>Nur ein Anhang, überhaupt kein Text.</translation>
     </message>
     <message id="Receiver email is a mailing list that I do not know">
         <source>Receiver email is a mailing list that I do not know</source>
@@ -1313,13 +1441,57 @@
         <source>Sending time unkown or empty</source>
         <translation>Die Sendezeit ist unbekannt oder fehlt</translation>
     </message>
+    <message id="Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.">
+        <source>Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.</source>
+        <translation>Gesendet von payroll@company.example, bittet aber um Antwort an payroll.dept@example.net.</translation>
+    </message>
+    <message id="Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.">
+        <source>Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.</source>
+        <translation>Mehrere Schriftarten und -größen in einem Absatz gemischt oder Wörter in seltsamen fetten Großbuchstaben.</translation>
+    </message>
+    <message id="Subject: &quot;Important notice regarding your account security status update verification required immediately to avoid suspension&quot;.">
+        <source>Subject: "Important notice regarding your account security status update verification required immediately to avoid suspension".</source>
+        <translation>Betreff: „Wichtiger Hinweis zur Aktualisierung des Sicherheitsstatus Ihres Kontos Überprüfung sofort erforderlich um eine Sperrung zu vermeiden“.</translation>
+    </message>
+    <message id="Subject: &quot;Northwind Parcel: good news&quot; while the body only asks you to fill in a survey for a gift card.">
+        <source>Subject: "Northwind Parcel: good news" while the body only asks you to fill in a survey for a gift card.</source>
+        <translation>Betreff: „Northwind Parcel: gute Nachrichten“, doch der Text bittet nur um das Ausfüllen einer Umfrage für eine Geschenkkarte.</translation>
+    </message>
+    <message id="Subject: &quot;Re: your document...&quot; or just &quot;Hello dear&quot; from someone you have never written to.">
+        <source>Subject: "Re: your document..." or just "Hello dear" from someone you have never written to.</source>
+        <translation>Betreff: „Re: Ihr Dokument...“ oder nur „Hallo Liebes“ von jemandem, dem Sie nie geschrieben haben.</translation>
+    </message>
+    <message id="Subject: &quot;URGENT: confirm your details within 24 hours&quot;.">
+        <source>Subject: "URGENT: confirm your details within 24 hours".</source>
+        <translation>Betreff: „DRINGEND: Bestätigen Sie Ihre Daten innerhalb von 24 Stunden“.</translation>
+    </message>
+    <message id="Subject: &quot;Y0ur acount has been SUSPENDDED&quot; or letters mixed from different alphabets.">
+        <source>Subject: "Y0ur acount has been SUSPENDDED" or letters mixed from different alphabets.</source>
+        <translation>Betreff: „Ihr K0nto wurd GESPERRRT“ oder Buchstaben aus verschiedenen Alphabeten gemischt.</translation>
+    </message>
+    <message id="The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension">
+        <source>The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension</source>
+        <translation>Der Anhang ist ein Programm, das beim Öffnen startet, etwa .exe, .scr oder .js, manchmal hinter einer doppelten Dateiendung versteckt</translation>
+    </message>
     <message id="The attachment name is weird">
         <source>The attachment name is weird</source>
         <translation>Der Name des Anhangs ist merkwürdig</translation>
     </message>
+    <message id="The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document">
+        <source>The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document</source>
+        <translation>Der Dateityp des Anhangs passt nicht zu dem, was er sein soll, etwa eine Webseite oder ein Disk-Image statt eines Dokuments</translation>
+    </message>
     <message id="The body contains another email address that is different from the senders email">
         <source>The body contains another email address that is different from the senders email</source>
         <translation>Der Nachrichtentext enthält eine weitere E-Mail-Adresse, die sich von der Absenderadresse unterscheidet</translation>
+    </message>
+    <message id="The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand">
+        <source>The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand</source>
+        <translation>Der Nachrichtentext nutzt einen bekannten Markennamen, um Vertrauen zu wecken, aber Absender oder Links gehören nicht zu dieser Marke</translation>
+    </message>
+    <message id="The e-mail is addressed to &quot;Dear Valued Customer&quot; or to a name that is not yours.">
+        <source>The e-mail is addressed to "Dear Valued Customer" or to a name that is not yours.</source>
+        <translation>Die Nachricht beginnt mit „Sehr geehrter geschätzter Kunde“ oder nennt einen Namen, der nicht Ihrer ist.</translation>
     </message>
     <message id="The email body is empty">
         <source>The email body is empty</source>
@@ -1365,6 +1537,50 @@
         <source>The logo company is similar with a famous company</source>
         <translation>Das Firmenlogo ähnelt dem Logo eines berühmten Unternehmens</translation>
     </message>
+    <message id="The logo overlaps the text, is stretched, or appears in the middle of a sentence.">
+        <source>The logo overlaps the text, is stretched, or appears in the middle of a sentence.</source>
+        <translation>Das Logo überdeckt den Text, ist verzerrt oder steht mitten in einem Satz.</translation>
+    </message>
+    <message id="The mailbox shows no date at all for the message.">
+        <source>The mailbox shows no date at all for the message.</source>
+        <translation>Das Postfach zeigt für die Nachricht überhaupt kein Datum an.</translation>
+    </message>
+    <message id="The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process">
+        <source>The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process</source>
+        <translation>Die Nachricht verlangt etwas Ungewöhnliches wie Passwörter, Zahlungen, Geschenkkarten oder Verschwiegenheit, am üblichen Ablauf vorbei</translation>
+    </message>
+    <message id="The message carries an attachment that you did not ask for and do not expect from this sender">
+        <source>The message carries an attachment that you did not ask for and do not expect from this sender</source>
+        <translation>Die Nachricht hat einen Anhang, den Sie weder angefordert haben noch von diesem Absender erwarten</translation>
+    </message>
+    <message id="The message claims to have been sent on a date that has not come yet">
+        <source>The message claims to have been sent on a date that has not come yet</source>
+        <translation>Die Nachricht gibt an, an einem Datum gesendet worden zu sein, das noch gar nicht erreicht ist</translation>
+    </message>
+    <message id="The message greets you with a generic title or with a name that is not yours">
+        <source>The message greets you with a generic title or with a name that is not yours</source>
+        <translation>Die Nachricht spricht Sie mit einer allgemeinen Anrede oder mit einem Namen an, der nicht Ihrer ist</translation>
+    </message>
+    <message id="The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details">
+        <source>The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details</source>
+        <translation>Die Nachricht wirkt insgesamt nachlässig: zerschossenes Layout, grelle Farben, keine ordentliche Signatur und keine Kontaktdaten</translation>
+    </message>
+    <message id="The message was not sent to your own address, or it hides who it was sent to">
+        <source>The message was not sent to your own address, or it hides who it was sent to</source>
+        <translation>Die Nachricht ging nicht an Ihre eigene Adresse oder verbirgt, an wen sie geschickt wurde</translation>
+    </message>
+    <message id="The name shown as the sender does not match the address the message really comes from">
+        <source>The name shown as the sender does not match the address the message really comes from</source>
+        <translation>Der angezeigte Absendername passt nicht zu der Adresse, von der die Nachricht tatsächlich kommt</translation>
+    </message>
+    <message id="The person or company that signs the message is not the one shown as the sender">
+        <source>The person or company that signs the message is not the one shown as the sender</source>
+        <translation>Die Person oder Firma, die die Nachricht unterschreibt, ist nicht die, die als Absender angezeigt wird</translation>
+    </message>
+    <message id="The real logo of your bank at the top of a message sent from an unrelated address.">
+        <source>The real logo of your bank at the top of a message sent from an unrelated address.</source>
+        <translation>Das echte Logo Ihrer Bank oben in einer Nachricht, die von einer Adresse ohne jeden Bezug zur Bank kommt.</translation>
+    </message>
     <message id="The receiver email is a mailing list that I have never seen before">
         <source>The receiver email is a mailing list that I have never seen before</source>
         <translation>Die Empfängeradresse ist ein Verteiler, den ich noch nie gesehen habe</translation>
@@ -1372,6 +1588,10 @@
     <message id="The sender name contains a known brand or is close to a known brand">
         <source>The sender name contains a known brand or is close to a known brand</source>
         <translation>Der Absendername enthält eine bekannte Marke oder ähnelt einer bekannten Marke</translation>
+    </message>
+    <message id="The sender's domain imitates a known company's domain with a swapped, added or missing character">
+        <source>The sender's domain imitates a known company's domain with a swapped, added or missing character</source>
+        <translation>Die Domain des Absenders ahmt die einer bekannten Firma nach, mit einem vertauschten, zusätzlichen oder fehlenden Zeichen</translation>
     </message>
     <message id="The senders email contain the name or domain name is weird">
         <source>The senders email contain the name or domain name is weird</source>
@@ -1393,9 +1613,21 @@
         <source>The subject contains the name of a known company, but the content does not relate to that company</source>
         <translation>Der Betreff enthält den Namen eines bekannten Unternehmens, aber der Inhalt hat nichts mit diesem Unternehmen zu tun</translation>
     </message>
+    <message id="The subject is much longer than a normal subject line and piles up alarming words to look official">
+        <source>The subject is much longer than a normal subject line and piles up alarming words to look official</source>
+        <translation>Der Betreff ist viel länger als üblich und reiht alarmierende Wörter aneinander, um offiziell zu wirken</translation>
+    </message>
     <message id="The subject is too short or the sentence is incomplete or unusual">
         <source>The subject is too short or the sentence is incomplete or unusual</source>
         <translation>Der Betreff ist zu kurz, oder der Satz ist unvollständig oder ungewöhnlich</translation>
+    </message>
+    <message id="The text has spelling, grammar or translation mistakes that a real company would not send">
+        <source>The text has spelling, grammar or translation mistakes that a real company would not send</source>
+        <translation>Der Text enthält Rechtschreib-, Grammatik- oder Übersetzungsfehler, die eine echte Firma nicht verschicken würde</translation>
+    </message>
+    <message id="The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.">
+        <source>The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.</source>
+        <translation>Der Text zeigt https://bank.example, doch der Link führt in Wahrheit zu http://bank-example.verify-login.test/x9.</translation>
     </message>
     <message id="There are some errors in email subject, such as: grammar, typos, ...">
         <source>There are some errors in email subject, such as: grammar, typos, ...</source>
@@ -1404,6 +1636,18 @@
     <message id="There are too many special characters in text">
         <source>There are too many special characters in text</source>
         <translation>Der Text enthält zu viele Sonderzeichen</translation>
+    </message>
+    <message id="To: all-customers-2025@lists.example.net, a list you never subscribed to.">
+        <source>To: all-customers-2025@lists.example.net, a list you never subscribed to.</source>
+        <translation>An: all-customers-2025@lists.example.net, eine Liste, die Sie nie abonniert haben.</translation>
+    </message>
+    <message id="To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.">
+        <source>To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.</source>
+        <translation>An: undisclosed-recipients oder eine Adresse, die nicht Ihre ist, etwa a.morgan1984@example.org.</translation>
+    </message>
+    <message id="Today is in 2025 but the message says it was sent on 14 March 2031.">
+        <source>Today is in 2025 but the message says it was sent on 14 March 2031.</source>
+        <translation>Wir haben 2025, aber laut der Nachricht wurde sie am 14. März 2031 gesendet.</translation>
     </message>
     <message id="Too many special characters in text">
         <source>Too many special characters in text</source>
@@ -1424,6 +1668,10 @@
     <message id="Yet another email address in the body">
         <source>Yet another email address in the body</source>
         <translation>Noch eine weitere E-Mail-Adresse im Nachrichtentext</translation>
+    </message>
+    <message id="Your manager asks you by e-mail to buy gift cards and send the codes back.">
+        <source>Your manager asks you by e-mail to buy gift cards and send the codes back.</source>
+        <translation>Ihre Vorgesetzte bittet Sie per E-Mail, Geschenkkarten zu kaufen und ihr die Codes zu schicken.</translation>
     </message>
 </context>
 </TS>

@@ -320,8 +320,8 @@
         <translation>This is a required field.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</translation>
     </message>
     <message id="dashboard_page.answers_waiting">
         <source>Answers waiting to be sent: %1</source>
@@ -865,6 +865,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Failed to connect to the TolvexToolbox</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Hide answered e-mails</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Hide details</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Minimise</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Move the window</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Show details</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Show every e-mail</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>
@@ -1189,9 +1229,69 @@
         <source>You are told that your computer is infected, that your account was hacked or that someone signed in from another country. To fix it you must click at once, install a tool, call a support number or reset your password on a linked page. Fear makes people act fast. Real security alerts never ask you to install software from an e-mail; sign in through the usual site to check your account.</source>
         <translation>You are told that your computer is infected, that your account was hacked or that someone signed in from another country. To fix it you must click at once, install a tool, call a support number or reset your password on a linked page. Fear makes people act fast. Real security alerts never ask you to install software from an e-mail; sign in through the usual site to check your account.</translation>
     </message>
+    <message id="&quot;$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***&quot;">
+        <source>"$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***"</source>
+        <translation>"$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***"</translation>
+    </message>
+    <message id="&quot;Dear costumer, we has detected a unusual activity on you account.&quot;">
+        <source>"Dear costumer, we has detected a unusual activity on you account."</source>
+        <translation>"Dear costumer, we has detected a unusual activity on you account."</translation>
+    </message>
+    <message id="&quot;If you do not act within 12 hours your account will be permanently deleted.&quot;">
+        <source>"If you do not act within 12 hours your account will be permanently deleted."</source>
+        <translation>"If you do not act within 12 hours your account will be permanently deleted."</translation>
+    </message>
+    <message id="A &quot;new&quot; security alert dated 2009 that just arrived in your inbox.">
+        <source>A "new" security alert dated 2009 that just arrived in your inbox.</source>
+        <translation>A "new" security alert dated 2009 that just arrived in your inbox.</translation>
+    </message>
+    <message id="A bank message with broken layout, clashing colours and no proper signature or contact details.">
+        <source>A bank message with broken layout, clashing colours and no proper signature or contact details.</source>
+        <translation>A bank message with broken layout, clashing colours and no proper signature or contact details.</translation>
+    </message>
+    <message id="A delivery note sent as delivery_note.html or a document as report.iso.">
+        <source>A delivery note sent as delivery_note.html or a document as report.iso.</source>
+        <translation>A delivery note sent as delivery_note.html or a document as report.iso.</translation>
+    </message>
+    <message id="A link leads somewhere other than the text it shows, or to an unknown or look-alike site">
+        <source>A link leads somewhere other than the text it shows, or to an unknown or look-alike site</source>
+        <translation>A link leads somewhere other than the text it shows, or to an unknown or look-alike site</translation>
+    </message>
+    <message id="A logo with the right colours but a slightly changed name or shape.">
+        <source>A logo with the right colours but a slightly changed name or shape.</source>
+        <translation>A logo with the right colours but a slightly changed name or shape.</translation>
+    </message>
+    <message id="A message from an unknown sender with no subject line and only a link in the body.">
+        <source>A message from an unknown sender with no subject line and only a link in the body.</source>
+        <translation>A message from an unknown sender with no subject line and only a link in the body.</translation>
+    </message>
+    <message id="A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.">
+        <source>A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.</source>
+        <translation>A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.</translation>
+    </message>
+    <message id="An address ending in @examp1e-bank.test instead of @example-bank.test.">
+        <source>An address ending in @examp1e-bank.test instead of @example-bank.test.</source>
+        <translation>An address ending in @examp1e-bank.test instead of @example-bank.test.</translation>
+    </message>
+    <message id="An attachment called invoice.pdf.exe, setup.scr or update.js.">
+        <source>An attachment called invoice.pdf.exe, setup.scr or update.js.</source>
+        <translation>An attachment called invoice.pdf.exe, setup.scr or update.js.</translation>
+    </message>
+    <message id="An attachment named doc_88231_xx__final(2)!!.zip.">
+        <source>An attachment named doc_88231_xx__final(2)!!.zip.</source>
+        <translation>An attachment named doc_88231_xx__final(2)!!.zip.</translation>
+    </message>
     <message id="An email has an empty subject is very likely a phishing email">
         <source>An email has an empty subject is very likely a phishing email</source>
         <translation>An email has an empty subject is very likely a phishing email</translation>
+    </message>
+    <message id="An invoice attached from a company you have never ordered anything from.">
+        <source>An invoice attached from a company you have never ordered anything from.</source>
+        <translation>An invoice attached from a company you have never ordered anything from.</translation>
+    </message>
+    <message id="An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.">
+        <source>An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.</source>
+        <translation>An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.</translation>
     </message>
     <message id="Contains the name of a known company">
         <source>Contains the name of a known company</source>
@@ -1249,9 +1349,37 @@
         <source>Footer contains some weird links</source>
         <translation>Footer contains some weird links</translation>
     </message>
+    <message id="Footer: &quot;(c) Northwind Parcels Group&quot; under a message sent from a free webmail address.">
+        <source>Footer: "(c) Northwind Parcels Group" under a message sent from a free webmail address.</source>
+        <translation>Footer: "(c) Northwind Parcels Group" under a message sent from a free webmail address.</translation>
+    </message>
+    <message id="From: &quot;Claire Dubois, HR&quot; &lt;kevin.stone77@example.net&gt;">
+        <source>From: "Claire Dubois, HR" &lt;kevin.stone77@example.net&gt;</source>
+        <translation>From: "Claire Dubois, HR" &lt;kevin.stone77@example.net&gt;</translation>
+    </message>
+    <message id="From: &quot;Northwlnd Parcel Service&quot; instead of &quot;Northwind Parcel&quot;.">
+        <source>From: "Northwlnd Parcel Service" instead of "Northwind Parcel".</source>
+        <translation>From: "Northwlnd Parcel Service" instead of "Northwind Parcel".</translation>
+    </message>
+    <message id="From: &quot;Peter Lang&quot; but the message is signed &quot;Best regards, Maria Koenig, CFO&quot;.">
+        <source>From: "Peter Lang" but the message is signed "Best regards, Maria Koenig, CFO".</source>
+        <translation>From: "Peter Lang" but the message is signed "Best regards, Maria Koenig, CFO".</translation>
+    </message>
+    <message id="From: &quot;Xx Support Teamm 2291&quot; &lt;info@example.net&gt;">
+        <source>From: "Xx Support Teamm 2291" &lt;info@example.net&gt;</source>
+        <translation>From: "Xx Support Teamm 2291" &lt;info@example.net&gt;</translation>
+    </message>
+    <message id="From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.">
+        <source>From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.</source>
+        <translation>From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.</translation>
+    </message>
     <message id="Images are not well placed">
         <source>Images are not well placed</source>
         <translation>Images are not well placed</translation>
+    </message>
+    <message id="Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message">
+        <source>Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message</source>
+        <translation>Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message</translation>
     </message>
     <message id="Logo close to a known company">
         <source>Logo close to a known company</source>
@@ -1269,9 +1397,9 @@
         <source>One or more links point to a weird url</source>
         <translation>One or more links point to a weird url</translation>
     </message>
-    <message id="Phishing reason Description">
-        <source>Phishing reason Description</source>
-        <translation>Phishing reason Description</translation>
+    <message id="Only an attachment, no text at all.">
+        <source>Only an attachment, no text at all.</source>
+        <translation>Only an attachment, no text at all.</translation>
     </message>
     <message id="Receiver email is a mailing list that I do not know">
         <source>Receiver email is a mailing list that I do not know</source>
@@ -1313,13 +1441,57 @@
         <source>Sending time unkown or empty</source>
         <translation>Sending time unkown or empty</translation>
     </message>
+    <message id="Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.">
+        <source>Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.</source>
+        <translation>Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.</translation>
+    </message>
+    <message id="Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.">
+        <source>Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.</source>
+        <translation>Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.</translation>
+    </message>
+    <message id="Subject: &quot;Important notice regarding your account security status update verification required immediately to avoid suspension&quot;.">
+        <source>Subject: "Important notice regarding your account security status update verification required immediately to avoid suspension".</source>
+        <translation>Subject: "Important notice regarding your account security status update verification required immediately to avoid suspension".</translation>
+    </message>
+    <message id="Subject: &quot;Northwind Parcel: good news&quot; while the body only asks you to fill in a survey for a gift card.">
+        <source>Subject: "Northwind Parcel: good news" while the body only asks you to fill in a survey for a gift card.</source>
+        <translation>Subject: "Northwind Parcel: good news" while the body only asks you to fill in a survey for a gift card.</translation>
+    </message>
+    <message id="Subject: &quot;Re: your document...&quot; or just &quot;Hello dear&quot; from someone you have never written to.">
+        <source>Subject: "Re: your document..." or just "Hello dear" from someone you have never written to.</source>
+        <translation>Subject: "Re: your document..." or just "Hello dear" from someone you have never written to.</translation>
+    </message>
+    <message id="Subject: &quot;URGENT: confirm your details within 24 hours&quot;.">
+        <source>Subject: "URGENT: confirm your details within 24 hours".</source>
+        <translation>Subject: "URGENT: confirm your details within 24 hours".</translation>
+    </message>
+    <message id="Subject: &quot;Y0ur acount has been SUSPENDDED&quot; or letters mixed from different alphabets.">
+        <source>Subject: "Y0ur acount has been SUSPENDDED" or letters mixed from different alphabets.</source>
+        <translation>Subject: "Y0ur acount has been SUSPENDDED" or letters mixed from different alphabets.</translation>
+    </message>
+    <message id="The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension">
+        <source>The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension</source>
+        <translation>The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension</translation>
+    </message>
     <message id="The attachment name is weird">
         <source>The attachment name is weird</source>
         <translation>The attachment name is weird</translation>
     </message>
+    <message id="The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document">
+        <source>The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document</source>
+        <translation>The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document</translation>
+    </message>
     <message id="The body contains another email address that is different from the senders email">
         <source>The body contains another email address that is different from the senders email</source>
         <translation>The body contains another email address that is different from the senders email</translation>
+    </message>
+    <message id="The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand">
+        <source>The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand</source>
+        <translation>The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand</translation>
+    </message>
+    <message id="The e-mail is addressed to &quot;Dear Valued Customer&quot; or to a name that is not yours.">
+        <source>The e-mail is addressed to "Dear Valued Customer" or to a name that is not yours.</source>
+        <translation>The e-mail is addressed to "Dear Valued Customer" or to a name that is not yours.</translation>
     </message>
     <message id="The email body is empty">
         <source>The email body is empty</source>
@@ -1365,6 +1537,50 @@
         <source>The logo company is similar with a famous company</source>
         <translation>The logo company is similar with a famous company</translation>
     </message>
+    <message id="The logo overlaps the text, is stretched, or appears in the middle of a sentence.">
+        <source>The logo overlaps the text, is stretched, or appears in the middle of a sentence.</source>
+        <translation>The logo overlaps the text, is stretched, or appears in the middle of a sentence.</translation>
+    </message>
+    <message id="The mailbox shows no date at all for the message.">
+        <source>The mailbox shows no date at all for the message.</source>
+        <translation>The mailbox shows no date at all for the message.</translation>
+    </message>
+    <message id="The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process">
+        <source>The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process</source>
+        <translation>The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process</translation>
+    </message>
+    <message id="The message carries an attachment that you did not ask for and do not expect from this sender">
+        <source>The message carries an attachment that you did not ask for and do not expect from this sender</source>
+        <translation>The message carries an attachment that you did not ask for and do not expect from this sender</translation>
+    </message>
+    <message id="The message claims to have been sent on a date that has not come yet">
+        <source>The message claims to have been sent on a date that has not come yet</source>
+        <translation>The message claims to have been sent on a date that has not come yet</translation>
+    </message>
+    <message id="The message greets you with a generic title or with a name that is not yours">
+        <source>The message greets you with a generic title or with a name that is not yours</source>
+        <translation>The message greets you with a generic title or with a name that is not yours</translation>
+    </message>
+    <message id="The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details">
+        <source>The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details</source>
+        <translation>The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details</translation>
+    </message>
+    <message id="The message was not sent to your own address, or it hides who it was sent to">
+        <source>The message was not sent to your own address, or it hides who it was sent to</source>
+        <translation>The message was not sent to your own address, or it hides who it was sent to</translation>
+    </message>
+    <message id="The name shown as the sender does not match the address the message really comes from">
+        <source>The name shown as the sender does not match the address the message really comes from</source>
+        <translation>The name shown as the sender does not match the address the message really comes from</translation>
+    </message>
+    <message id="The person or company that signs the message is not the one shown as the sender">
+        <source>The person or company that signs the message is not the one shown as the sender</source>
+        <translation>The person or company that signs the message is not the one shown as the sender</translation>
+    </message>
+    <message id="The real logo of your bank at the top of a message sent from an unrelated address.">
+        <source>The real logo of your bank at the top of a message sent from an unrelated address.</source>
+        <translation>The real logo of your bank at the top of a message sent from an unrelated address.</translation>
+    </message>
     <message id="The receiver email is a mailing list that I have never seen before">
         <source>The receiver email is a mailing list that I have never seen before</source>
         <translation>The receiver email is a mailing list that I have never seen before</translation>
@@ -1372,6 +1588,10 @@
     <message id="The sender name contains a known brand or is close to a known brand">
         <source>The sender name contains a known brand or is close to a known brand</source>
         <translation>The sender name contains a known brand or is close to a known brand</translation>
+    </message>
+    <message id="The sender's domain imitates a known company's domain with a swapped, added or missing character">
+        <source>The sender's domain imitates a known company's domain with a swapped, added or missing character</source>
+        <translation>The sender's domain imitates a known company's domain with a swapped, added or missing character</translation>
     </message>
     <message id="The senders email contain the name or domain name is weird">
         <source>The senders email contain the name or domain name is weird</source>
@@ -1393,9 +1613,21 @@
         <source>The subject contains the name of a known company, but the content does not relate to that company</source>
         <translation>The subject contains the name of a known company, but the content does not relate to that company</translation>
     </message>
+    <message id="The subject is much longer than a normal subject line and piles up alarming words to look official">
+        <source>The subject is much longer than a normal subject line and piles up alarming words to look official</source>
+        <translation>The subject is much longer than a normal subject line and piles up alarming words to look official</translation>
+    </message>
     <message id="The subject is too short or the sentence is incomplete or unusual">
         <source>The subject is too short or the sentence is incomplete or unusual</source>
         <translation>The subject is too short or the sentence is incomplete or unusual</translation>
+    </message>
+    <message id="The text has spelling, grammar or translation mistakes that a real company would not send">
+        <source>The text has spelling, grammar or translation mistakes that a real company would not send</source>
+        <translation>The text has spelling, grammar or translation mistakes that a real company would not send</translation>
+    </message>
+    <message id="The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.">
+        <source>The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.</source>
+        <translation>The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.</translation>
     </message>
     <message id="There are some errors in email subject, such as: grammar, typos, ...">
         <source>There are some errors in email subject, such as: grammar, typos, ...</source>
@@ -1404,6 +1636,18 @@
     <message id="There are too many special characters in text">
         <source>There are too many special characters in text</source>
         <translation>There are too many special characters in text</translation>
+    </message>
+    <message id="To: all-customers-2025@lists.example.net, a list you never subscribed to.">
+        <source>To: all-customers-2025@lists.example.net, a list you never subscribed to.</source>
+        <translation>To: all-customers-2025@lists.example.net, a list you never subscribed to.</translation>
+    </message>
+    <message id="To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.">
+        <source>To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.</source>
+        <translation>To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.</translation>
+    </message>
+    <message id="Today is in 2025 but the message says it was sent on 14 March 2031.">
+        <source>Today is in 2025 but the message says it was sent on 14 March 2031.</source>
+        <translation>Today is in 2025 but the message says it was sent on 14 March 2031.</translation>
     </message>
     <message id="Too many special characters in text">
         <source>Too many special characters in text</source>
@@ -1424,6 +1668,10 @@
     <message id="Yet another email address in the body">
         <source>Yet another email address in the body</source>
         <translation>Yet another email address in the body</translation>
+    </message>
+    <message id="Your manager asks you by e-mail to buy gift cards and send the codes back.">
+        <source>Your manager asks you by e-mail to buy gift cards and send the codes back.</source>
+        <translation>Your manager asks you by e-mail to buy gift cards and send the codes back.</translation>
     </message>
 </context>
 </TS>

@@ -320,8 +320,8 @@
         <translation>この項目は必須です。</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>パスワードは8文字以上で、大文字、小文字、数字、特殊文字をそれぞれ1文字以上含めてください</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>パスワードは8文字以上で、英大文字、英小文字、数字をそれぞれ1文字以上含めてください</translation>
     </message>
     <message id="dashboard_page.answers_waiting">
         <source>Answers waiting to be sent: %1</source>
@@ -865,6 +865,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>TolvexToolbox に接続できませんでした</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>回答済みのメールを隠す</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>詳細を隠す</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>ウィンドウを移動</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>すべてのメールを表示</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>
@@ -1189,9 +1229,69 @@
         <source>You are told that your computer is infected, that your account was hacked or that someone signed in from another country. To fix it you must click at once, install a tool, call a support number or reset your password on a linked page. Fear makes people act fast. Real security alerts never ask you to install software from an e-mail; sign in through the usual site to check your account.</source>
         <translation>パソコンがウイルスに感染している、アカウントが乗っ取られた、海外から誰かがログインしたなどと告げられます。解決するには、すぐにクリックする、ツールをインストールする、サポート窓口に電話する、リンク先のページでパスワードをリセットする、といった対応が必要だと言われます。恐怖心は人を焦らせます。本物のセキュリティ警告が、メールからソフトウェアをインストールするよう求めることはありません。アカウントを確認するときは、いつものサイトからログインしてください。</translation>
     </message>
+    <message id="&quot;$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***&quot;">
+        <source>"$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***"</source>
+        <translation>「$$$ 大当たり !!! &gt;&gt;&gt; 今すぐクリック &lt;&lt;&lt; ***」</translation>
+    </message>
+    <message id="&quot;Dear costumer, we has detected a unusual activity on you account.&quot;">
+        <source>"Dear costumer, we has detected a unusual activity on you account."</source>
+        <translation>「お客様の口座で不審なアクテイビテイを検出されました。ご確認おねがいいたしまする。」</translation>
+    </message>
+    <message id="&quot;If you do not act within 12 hours your account will be permanently deleted.&quot;">
+        <source>"If you do not act within 12 hours your account will be permanently deleted."</source>
+        <translation>「12時間以内に対応しない場合、お客様のアカウントは完全に削除されます。」</translation>
+    </message>
+    <message id="A &quot;new&quot; security alert dated 2009 that just arrived in your inbox.">
+        <source>A "new" security alert dated 2009 that just arrived in your inbox.</source>
+        <translation>たった今届いた「新しい」セキュリティ警告なのに、日付が2009年になっている。</translation>
+    </message>
+    <message id="A bank message with broken layout, clashing colours and no proper signature or contact details.">
+        <source>A bank message with broken layout, clashing colours and no proper signature or contact details.</source>
+        <translation>レイアウトが崩れ、色使いがちぐはぐで、きちんとした署名も連絡先もない銀行からのメール。</translation>
+    </message>
+    <message id="A delivery note sent as delivery_note.html or a document as report.iso.">
+        <source>A delivery note sent as delivery_note.html or a document as report.iso.</source>
+        <translation>納品書が delivery_note.html として、文書が report.iso として送られてくる。</translation>
+    </message>
+    <message id="A link leads somewhere other than the text it shows, or to an unknown or look-alike site">
+        <source>A link leads somewhere other than the text it shows, or to an unknown or look-alike site</source>
+        <translation>リンクの実際の行き先が表示されている文字と違う、または見知らぬサイトや偽サイトにつながっている</translation>
+    </message>
+    <message id="A logo with the right colours but a slightly changed name or shape.">
+        <source>A logo with the right colours but a slightly changed name or shape.</source>
+        <translation>色は本物どおりだが、名前や形が少しだけ変えてあるロゴ。</translation>
+    </message>
+    <message id="A message from an unknown sender with no subject line and only a link in the body.">
+        <source>A message from an unknown sender with no subject line and only a link in the body.</source>
+        <translation>知らない送信者からの件名のないメールで、本文にはリンクが1つあるだけ。</translation>
+    </message>
+    <message id="A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.">
+        <source>A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.</source>
+        <translation>信頼できそうに見せるために有名なショップの名前を何度も出しているが、リンクは別の場所につながっている。</translation>
+    </message>
+    <message id="An address ending in @examp1e-bank.test instead of @example-bank.test.">
+        <source>An address ending in @examp1e-bank.test instead of @example-bank.test.</source>
+        <translation>@example-bank.test ではなく @examp1e-bank.test で終わるアドレス。</translation>
+    </message>
+    <message id="An attachment called invoice.pdf.exe, setup.scr or update.js.">
+        <source>An attachment called invoice.pdf.exe, setup.scr or update.js.</source>
+        <translation>invoice.pdf.exe、setup.scr、update.js といった名前の添付ファイル。</translation>
+    </message>
+    <message id="An attachment named doc_88231_xx__final(2)!!.zip.">
+        <source>An attachment named doc_88231_xx__final(2)!!.zip.</source>
+        <translation>doc_88231_xx__final(2)!!.zip という名前の添付ファイル。</translation>
+    </message>
     <message id="An email has an empty subject is very likely a phishing email">
         <source>An email has an empty subject is very likely a phishing email</source>
         <translation>件名が空のメールは、フィッシングメールである可能性が非常に高いです</translation>
+    </message>
+    <message id="An invoice attached from a company you have never ordered anything from.">
+        <source>An invoice attached from a company you have never ordered anything from.</source>
+        <translation>一度も注文したことのない会社から請求書が添付されて届く。</translation>
+    </message>
+    <message id="An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.">
+        <source>An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.</source>
+        <translation>配信停止リンクの行き先が http://203.0.113.7/unsub.php?id=8812 になっている。</translation>
     </message>
     <message id="Contains the name of a known company">
         <source>Contains the name of a known company</source>
@@ -1249,9 +1349,37 @@
         <source>Footer contains some weird links</source>
         <translation>フッターに不審なリンクがある</translation>
     </message>
+    <message id="Footer: &quot;(c) Northwind Parcels Group&quot; under a message sent from a free webmail address.">
+        <source>Footer: "(c) Northwind Parcels Group" under a message sent from a free webmail address.</source>
+        <translation>フッターに「(c) Northwind Parcels Group」とあるのに、メールは無料のウェブメールのアドレスから送られている。</translation>
+    </message>
+    <message id="From: &quot;Claire Dubois, HR&quot; &lt;kevin.stone77@example.net&gt;">
+        <source>From: "Claire Dubois, HR" &lt;kevin.stone77@example.net&gt;</source>
+        <translation>差出人: "Claire Dubois（人事部）" &lt;kevin.stone77@example.net&gt;</translation>
+    </message>
+    <message id="From: &quot;Northwlnd Parcel Service&quot; instead of &quot;Northwind Parcel&quot;.">
+        <source>From: "Northwlnd Parcel Service" instead of "Northwind Parcel".</source>
+        <translation>差出人:「Northwind Parcel」ではなく「Northwlnd Parcel Service」。</translation>
+    </message>
+    <message id="From: &quot;Peter Lang&quot; but the message is signed &quot;Best regards, Maria Koenig, CFO&quot;.">
+        <source>From: "Peter Lang" but the message is signed "Best regards, Maria Koenig, CFO".</source>
+        <translation>差出人は「Peter Lang」なのに、署名は「よろしくお願いいたします。最高財務責任者 Maria Koenig」。</translation>
+    </message>
+    <message id="From: &quot;Xx Support Teamm 2291&quot; &lt;info@example.net&gt;">
+        <source>From: "Xx Support Teamm 2291" &lt;info@example.net&gt;</source>
+        <translation>差出人: "Xx Support Teamm 2291" &lt;info@example.net&gt;</translation>
+    </message>
+    <message id="From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.">
+        <source>From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.</source>
+        <translation>差出人: security@bank-alerts-7731.example.net。しかしその銀行のサイトは bank.example。</translation>
+    </message>
     <message id="Images are not well placed">
         <source>Images are not well placed</source>
         <translation>画像の配置がおかしい</translation>
+    </message>
+    <message id="Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message">
+        <source>Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message</source>
+        <translation>画像が引き伸ばされていたり、ぼやけていたり、文字に重なっていたり、おかしな位置にあったりして、本物のメールを急いで真似たように見える</translation>
     </message>
     <message id="Logo close to a known company">
         <source>Logo close to a known company</source>
@@ -1269,9 +1397,9 @@
         <source>One or more links point to a weird url</source>
         <translation>1つ以上のリンクが不審な URL を指している</translation>
     </message>
-    <message id="Phishing reason Description">
-        <source>Phishing reason Description</source>
-        <translation>判断理由の説明</translation>
+    <message id="Only an attachment, no text at all.">
+        <source>Only an attachment, no text at all.</source>
+        <translation>添付ファイルだけで、本文がまったくない。</translation>
     </message>
     <message id="Receiver email is a mailing list that I do not know">
         <source>Receiver email is a mailing list that I do not know</source>
@@ -1313,13 +1441,57 @@
         <source>Sending time unkown or empty</source>
         <translation>送信日時が不明または空</translation>
     </message>
+    <message id="Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.">
+        <source>Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.</source>
+        <translation>payroll@company.example から届いたのに、返信先に payroll.dept@example.net を指定している。</translation>
+    </message>
+    <message id="Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.">
+        <source>Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.</source>
+        <translation>1つの段落に複数のフォントや文字サイズが混在している、または不自然に太字の大文字になっている語がある。</translation>
+    </message>
+    <message id="Subject: &quot;Important notice regarding your account security status update verification required immediately to avoid suspension&quot;.">
+        <source>Subject: "Important notice regarding your account security status update verification required immediately to avoid suspension".</source>
+        <translation>件名:「お客様のアカウントのセキュリティ状態の更新に関する重要なお知らせ 停止を避けるため直ちに本人確認が必要です」</translation>
+    </message>
+    <message id="Subject: &quot;Northwind Parcel: good news&quot; while the body only asks you to fill in a survey for a gift card.">
+        <source>Subject: "Northwind Parcel: good news" while the body only asks you to fill in a survey for a gift card.</source>
+        <translation>件名:「Northwind Parcel: うれしいお知らせ」なのに、本文はギフトカードのためのアンケートに答えるよう求めるだけ。</translation>
+    </message>
+    <message id="Subject: &quot;Re: your document...&quot; or just &quot;Hello dear&quot; from someone you have never written to.">
+        <source>Subject: "Re: your document..." or just "Hello dear" from someone you have never written to.</source>
+        <translation>件名:「Re: あなたの書類…」や「こんにちは」だけ。一度もやり取りしたことのない相手から届く。</translation>
+    </message>
+    <message id="Subject: &quot;URGENT: confirm your details within 24 hours&quot;.">
+        <source>Subject: "URGENT: confirm your details within 24 hours".</source>
+        <translation>件名:「【至急】24時間以内にお客様情報をご確認ください」</translation>
+    </message>
+    <message id="Subject: &quot;Y0ur acount has been SUSPENDDED&quot; or letters mixed from different alphabets.">
+        <source>Subject: "Y0ur acount has been SUSPENDDED" or letters mixed from different alphabets.</source>
+        <translation>件名:「アカウソトが停止されまひた」のように似た文字が紛れ込んでいる、または別の文字体系の文字が混ざっている。</translation>
+    </message>
+    <message id="The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension">
+        <source>The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension</source>
+        <translation>添付ファイルが .exe、.scr、.js など開くと実行されるプログラムで、二重拡張子で隠されていることもある</translation>
+    </message>
     <message id="The attachment name is weird">
         <source>The attachment name is weird</source>
         <translation>添付ファイル名が不自然</translation>
     </message>
+    <message id="The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document">
+        <source>The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document</source>
+        <translation>添付ファイルの種類が内容の説明と合っていない。たとえば文書のはずがウェブページやディスクイメージになっている</translation>
+    </message>
     <message id="The body contains another email address that is different from the senders email">
         <source>The body contains another email address that is different from the senders email</source>
         <translation>本文に送信者とは異なるメールアドレスが含まれている</translation>
+    </message>
+    <message id="The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand">
+        <source>The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand</source>
+        <translation>本文が有名ブランドの名前を使って信用させようとしているが、送信者やリンクはそのブランドのものではない</translation>
+    </message>
+    <message id="The e-mail is addressed to &quot;Dear Valued Customer&quot; or to a name that is not yours.">
+        <source>The e-mail is addressed to "Dear Valued Customer" or to a name that is not yours.</source>
+        <translation>「大切なお客様へ」のような宛名、または自分のものではない名前で始まっている。</translation>
     </message>
     <message id="The email body is empty">
         <source>The email body is empty</source>
@@ -1365,6 +1537,50 @@
         <source>The logo company is similar with a famous company</source>
         <translation>会社のロゴが有名企業のものに似ている</translation>
     </message>
+    <message id="The logo overlaps the text, is stretched, or appears in the middle of a sentence.">
+        <source>The logo overlaps the text, is stretched, or appears in the middle of a sentence.</source>
+        <translation>ロゴが文字に重なっている、引き伸ばされている、または文の途中に入り込んでいる。</translation>
+    </message>
+    <message id="The mailbox shows no date at all for the message.">
+        <source>The mailbox shows no date at all for the message.</source>
+        <translation>受信箱にそのメールの日付がまったく表示されない。</translation>
+    </message>
+    <message id="The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process">
+        <source>The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process</source>
+        <translation>パスワード、支払い、ギフトカード、口外しないことなど、通常の手続きから外れた不自然な依頼をしてくる</translation>
+    </message>
+    <message id="The message carries an attachment that you did not ask for and do not expect from this sender">
+        <source>The message carries an attachment that you did not ask for and do not expect from this sender</source>
+        <translation>頼んでもおらず、この送信者から届くはずのない添付ファイルが付いている</translation>
+    </message>
+    <message id="The message claims to have been sent on a date that has not come yet">
+        <source>The message claims to have been sent on a date that has not come yet</source>
+        <translation>まだ来ていない日付に送信されたことになっている</translation>
+    </message>
+    <message id="The message greets you with a generic title or with a name that is not yours">
+        <source>The message greets you with a generic title or with a name that is not yours</source>
+        <translation>宛名が一般的な呼びかけになっている、または自分のものではない名前になっている</translation>
+    </message>
+    <message id="The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details">
+        <source>The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details</source>
+        <translation>全体的に雑な見た目で、レイアウトが崩れ、色がちぐはぐで、きちんとした署名や連絡先がない</translation>
+    </message>
+    <message id="The message was not sent to your own address, or it hides who it was sent to">
+        <source>The message was not sent to your own address, or it hides who it was sent to</source>
+        <translation>自分のアドレス宛てに送られていない、または誰に送られたのかが隠されている</translation>
+    </message>
+    <message id="The name shown as the sender does not match the address the message really comes from">
+        <source>The name shown as the sender does not match the address the message really comes from</source>
+        <translation>表示されている送信者名が、実際にメールを送ってきたアドレスと一致しない</translation>
+    </message>
+    <message id="The person or company that signs the message is not the one shown as the sender">
+        <source>The person or company that signs the message is not the one shown as the sender</source>
+        <translation>メールに署名している人や会社が、表示されている送信者と違う</translation>
+    </message>
+    <message id="The real logo of your bank at the top of a message sent from an unrelated address.">
+        <source>The real logo of your bank at the top of a message sent from an unrelated address.</source>
+        <translation>取引銀行の本物のロゴが載っているのに、メールは銀行と無関係なアドレスから送られている。</translation>
+    </message>
     <message id="The receiver email is a mailing list that I have never seen before">
         <source>The receiver email is a mailing list that I have never seen before</source>
         <translation>宛先が見たことのないメーリングリストになっている</translation>
@@ -1372,6 +1588,10 @@
     <message id="The sender name contains a known brand or is close to a known brand">
         <source>The sender name contains a known brand or is close to a known brand</source>
         <translation>送信者名に有名ブランドの名前が含まれている、または有名ブランドに似ている</translation>
+    </message>
+    <message id="The sender's domain imitates a known company's domain with a swapped, added or missing character">
+        <source>The sender's domain imitates a known company's domain with a swapped, added or missing character</source>
+        <translation>送信者のドメインが有名企業のドメインに似せてあり、1文字が入れ替わったり、増えたり、抜けたりしている</translation>
     </message>
     <message id="The senders email contain the name or domain name is weird">
         <source>The senders email contain the name or domain name is weird</source>
@@ -1393,9 +1613,21 @@
         <source>The subject contains the name of a known company, but the content does not relate to that company</source>
         <translation>件名に有名企業の名前が含まれているのに、内容がその企業と関係ない</translation>
     </message>
+    <message id="The subject is much longer than a normal subject line and piles up alarming words to look official">
+        <source>The subject is much longer than a normal subject line and piles up alarming words to look official</source>
+        <translation>件名が通常よりはるかに長く、公式らしく見せるために不安をあおる言葉が詰め込まれている</translation>
+    </message>
     <message id="The subject is too short or the sentence is incomplete or unusual">
         <source>The subject is too short or the sentence is incomplete or unusual</source>
         <translation>件名が短すぎる、または文が不完全・不自然</translation>
+    </message>
+    <message id="The text has spelling, grammar or translation mistakes that a real company would not send">
+        <source>The text has spelling, grammar or translation mistakes that a real company would not send</source>
+        <translation>本物の企業なら送らないような、つづりや文法、翻訳の誤りがある</translation>
+    </message>
+    <message id="The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.">
+        <source>The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.</source>
+        <translation>表示は https://bank.example なのに、リンクの実際の行き先は http://bank-example.verify-login.test/x9。</translation>
     </message>
     <message id="There are some errors in email subject, such as: grammar, typos, ...">
         <source>There are some errors in email subject, such as: grammar, typos, ...</source>
@@ -1404,6 +1636,18 @@
     <message id="There are too many special characters in text">
         <source>There are too many special characters in text</source>
         <translation>文章に特殊文字が多すぎる</translation>
+    </message>
+    <message id="To: all-customers-2025@lists.example.net, a list you never subscribed to.">
+        <source>To: all-customers-2025@lists.example.net, a list you never subscribed to.</source>
+        <translation>宛先: all-customers-2025@lists.example.net。登録した覚えのないメーリングリスト。</translation>
+    </message>
+    <message id="To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.">
+        <source>To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.</source>
+        <translation>宛先: undisclosed-recipients、または a.morgan1984@example.org のような自分のものではないアドレス。</translation>
+    </message>
+    <message id="Today is in 2025 but the message says it was sent on 14 March 2031.">
+        <source>Today is in 2025 but the message says it was sent on 14 March 2031.</source>
+        <translation>今は2025年なのに、メールの送信日が2031年3月14日になっている。</translation>
     </message>
     <message id="Too many special characters in text">
         <source>Too many special characters in text</source>
@@ -1424,6 +1668,10 @@
     <message id="Yet another email address in the body">
         <source>Yet another email address in the body</source>
         <translation>本文に別のメールアドレスがある</translation>
+    </message>
+    <message id="Your manager asks you by e-mail to buy gift cards and send the codes back.">
+        <source>Your manager asks you by e-mail to buy gift cards and send the codes back.</source>
+        <translation>上司からのメールで、ギフトカードを買ってそのコードを送り返すよう頼まれる。</translation>
     </message>
 </context>
 </TS>

@@ -320,8 +320,8 @@
         <translation>Dit is een verplicht veld.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>Het wachtwoord moet minstens 8 tekens lang zijn en minstens één hoofdletter, één kleine letter, één cijfer en één speciaal teken bevatten</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>Het wachtwoord moet minstens 8 tekens lang zijn en minstens één hoofdletter, één kleine letter en één cijfer bevatten</translation>
     </message>
     <message id="dashboard_page.answers_waiting">
         <source>Answers waiting to be sent: %1</source>
@@ -865,6 +865,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Verbinden met de TolvexToolbox is mislukt</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Beantwoorde e-mails verbergen</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Details verbergen</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Startpagina</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Venster verplaatsen</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Details tonen</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Alle e-mails tonen</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>
@@ -1189,9 +1229,69 @@
         <source>You are told that your computer is infected, that your account was hacked or that someone signed in from another country. To fix it you must click at once, install a tool, call a support number or reset your password on a linked page. Fear makes people act fast. Real security alerts never ask you to install software from an e-mail; sign in through the usual site to check your account.</source>
         <translation>U krijgt te horen dat uw computer is besmet, dat uw account is gehackt of dat iemand vanuit een ander land heeft ingelogd. Om dat op te lossen moet u direct klikken, een programma installeren, een supportnummer bellen of uw wachtwoord opnieuw instellen op een gelinkte pagina. Angst zet mensen aan tot snel handelen. Echte beveiligingsmeldingen vragen u nooit om software vanuit een e-mail te installeren; log in via de gebruikelijke website om uw account te controleren.</translation>
     </message>
+    <message id="&quot;$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***&quot;">
+        <source>"$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***"</source>
+        <translation>"$$$ WIN NU !!! &gt;&gt;&gt; Klik hier &lt;&lt;&lt; ***"</translation>
+    </message>
+    <message id="&quot;Dear costumer, we has detected a unusual activity on you account.&quot;">
+        <source>"Dear costumer, we has detected a unusual activity on you account."</source>
+        <translation>"Beste klant, wij hebben een ongebruikelijke activitijd op u account gedetecteert."</translation>
+    </message>
+    <message id="&quot;If you do not act within 12 hours your account will be permanently deleted.&quot;">
+        <source>"If you do not act within 12 hours your account will be permanently deleted."</source>
+        <translation>"Als u niet binnen 12 uur reageert, wordt uw account definitief verwijderd."</translation>
+    </message>
+    <message id="A &quot;new&quot; security alert dated 2009 that just arrived in your inbox.">
+        <source>A "new" security alert dated 2009 that just arrived in your inbox.</source>
+        <translation>Een "nieuwe" beveiligingswaarschuwing uit 2009 die net in uw inbox is binnengekomen.</translation>
+    </message>
+    <message id="A bank message with broken layout, clashing colours and no proper signature or contact details.">
+        <source>A bank message with broken layout, clashing colours and no proper signature or contact details.</source>
+        <translation>Een bankbericht met kapotte opmaak, vloekende kleuren en zonder fatsoenlijke ondertekening of contactgegevens.</translation>
+    </message>
+    <message id="A delivery note sent as delivery_note.html or a document as report.iso.">
+        <source>A delivery note sent as delivery_note.html or a document as report.iso.</source>
+        <translation>Een pakbon verstuurd als delivery_note.html of een document als report.iso.</translation>
+    </message>
+    <message id="A link leads somewhere other than the text it shows, or to an unknown or look-alike site">
+        <source>A link leads somewhere other than the text it shows, or to an unknown or look-alike site</source>
+        <translation>Een link leidt ergens anders heen dan de tekst laat zien, of naar een onbekende of nagemaakte site</translation>
+    </message>
+    <message id="A logo with the right colours but a slightly changed name or shape.">
+        <source>A logo with the right colours but a slightly changed name or shape.</source>
+        <translation>Een logo met de juiste kleuren, maar met een licht veranderde naam of vorm.</translation>
+    </message>
+    <message id="A message from an unknown sender with no subject line and only a link in the body.">
+        <source>A message from an unknown sender with no subject line and only a link in the body.</source>
+        <translation>Een bericht van een onbekende afzender zonder onderwerp, met alleen een link in de tekst.</translation>
+    </message>
+    <message id="A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.">
+        <source>A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.</source>
+        <translation>Een bericht dat steeds een bekende winkel noemt om betrouwbaar over te komen, terwijl de link ergens anders heen gaat.</translation>
+    </message>
+    <message id="An address ending in @examp1e-bank.test instead of @example-bank.test.">
+        <source>An address ending in @examp1e-bank.test instead of @example-bank.test.</source>
+        <translation>Een adres dat eindigt op @examp1e-bank.test in plaats van @example-bank.test.</translation>
+    </message>
+    <message id="An attachment called invoice.pdf.exe, setup.scr or update.js.">
+        <source>An attachment called invoice.pdf.exe, setup.scr or update.js.</source>
+        <translation>Een bijlage met de naam invoice.pdf.exe, setup.scr of update.js.</translation>
+    </message>
+    <message id="An attachment named doc_88231_xx__final(2)!!.zip.">
+        <source>An attachment named doc_88231_xx__final(2)!!.zip.</source>
+        <translation>Een bijlage met de naam doc_88231_xx__final(2)!!.zip.</translation>
+    </message>
     <message id="An email has an empty subject is very likely a phishing email">
         <source>An email has an empty subject is very likely a phishing email</source>
         <translation>Een e-mail met een leeg onderwerp is zeer waarschijnlijk een phishingmail</translation>
+    </message>
+    <message id="An invoice attached from a company you have never ordered anything from.">
+        <source>An invoice attached from a company you have never ordered anything from.</source>
+        <translation>Een bijgevoegde factuur van een bedrijf waar u nooit iets hebt besteld.</translation>
+    </message>
+    <message id="An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.">
+        <source>An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.</source>
+        <translation>Een afmeldlink die verwijst naar http://203.0.113.7/unsub.php?id=8812.</translation>
     </message>
     <message id="Contains the name of a known company">
         <source>Contains the name of a known company</source>
@@ -1249,9 +1349,37 @@
         <source>Footer contains some weird links</source>
         <translation>De voettekst bevat vreemde links</translation>
     </message>
+    <message id="Footer: &quot;(c) Northwind Parcels Group&quot; under a message sent from a free webmail address.">
+        <source>Footer: "(c) Northwind Parcels Group" under a message sent from a free webmail address.</source>
+        <translation>Voettekst: "(c) Northwind Parcels Group" onder een bericht dat vanaf een gratis webmailadres is verstuurd.</translation>
+    </message>
+    <message id="From: &quot;Claire Dubois, HR&quot; &lt;kevin.stone77@example.net&gt;">
+        <source>From: "Claire Dubois, HR" &lt;kevin.stone77@example.net&gt;</source>
+        <translation>Van: "Claire Dubois, HR" &lt;kevin.stone77@example.net&gt;</translation>
+    </message>
+    <message id="From: &quot;Northwlnd Parcel Service&quot; instead of &quot;Northwind Parcel&quot;.">
+        <source>From: "Northwlnd Parcel Service" instead of "Northwind Parcel".</source>
+        <translation>Van: "Northwlnd Parcel Service" in plaats van "Northwind Parcel".</translation>
+    </message>
+    <message id="From: &quot;Peter Lang&quot; but the message is signed &quot;Best regards, Maria Koenig, CFO&quot;.">
+        <source>From: "Peter Lang" but the message is signed "Best regards, Maria Koenig, CFO".</source>
+        <translation>Van: "Peter Lang", maar het bericht is ondertekend met "Met vriendelijke groet, Maria Koenig, financieel directeur".</translation>
+    </message>
+    <message id="From: &quot;Xx Support Teamm 2291&quot; &lt;info@example.net&gt;">
+        <source>From: "Xx Support Teamm 2291" &lt;info@example.net&gt;</source>
+        <translation>Van: "Xx Support Teamm 2291" &lt;info@example.net&gt;</translation>
+    </message>
+    <message id="From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.">
+        <source>From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.</source>
+        <translation>Van: security@bank-alerts-7731.example.net voor een bank waarvan de site bank.example is.</translation>
+    </message>
     <message id="Images are not well placed">
         <source>Images are not well placed</source>
         <translation>Afbeeldingen zijn slecht geplaatst</translation>
+    </message>
+    <message id="Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message">
+        <source>Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message</source>
+        <translation>Afbeeldingen zijn uitgerekt, wazig, overlappen de tekst of staan op vreemde plekken, zoals in een haastige kopie van een echt bericht</translation>
     </message>
     <message id="Logo close to a known company">
         <source>Logo close to a known company</source>
@@ -1269,9 +1397,9 @@
         <source>One or more links point to a weird url</source>
         <translation>Minstens één link verwijst naar een vreemde URL</translation>
     </message>
-    <message id="Phishing reason Description">
-        <source>Phishing reason Description</source>
-        <translation>Beschrijving van de phishingaanwijzing</translation>
+    <message id="Only an attachment, no text at all.">
+        <source>Only an attachment, no text at all.</source>
+        <translation>Alleen een bijlage, helemaal geen tekst.</translation>
     </message>
     <message id="Receiver email is a mailing list that I do not know">
         <source>Receiver email is a mailing list that I do not know</source>
@@ -1313,13 +1441,57 @@
         <source>Sending time unkown or empty</source>
         <translation>De verzendtijd is onbekend of ontbreekt</translation>
     </message>
+    <message id="Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.">
+        <source>Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.</source>
+        <translation>Verzonden vanaf payroll@company.example, maar vraagt u te antwoorden aan payroll.dept@example.net.</translation>
+    </message>
+    <message id="Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.">
+        <source>Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.</source>
+        <translation>Meerdere lettertypen en -groottes door elkaar in één alinea, of woorden in vreemde vetgedrukte hoofdletters.</translation>
+    </message>
+    <message id="Subject: &quot;Important notice regarding your account security status update verification required immediately to avoid suspension&quot;.">
+        <source>Subject: "Important notice regarding your account security status update verification required immediately to avoid suspension".</source>
+        <translation>Onderwerp: "Belangrijke mededeling over de update van de beveiligingsstatus van uw account verificatie direct vereist om blokkering te voorkomen".</translation>
+    </message>
+    <message id="Subject: &quot;Northwind Parcel: good news&quot; while the body only asks you to fill in a survey for a gift card.">
+        <source>Subject: "Northwind Parcel: good news" while the body only asks you to fill in a survey for a gift card.</source>
+        <translation>Onderwerp: "Northwind Parcel: goed nieuws", terwijl de tekst u alleen vraagt een enquête voor een cadeaukaart in te vullen.</translation>
+    </message>
+    <message id="Subject: &quot;Re: your document...&quot; or just &quot;Hello dear&quot; from someone you have never written to.">
+        <source>Subject: "Re: your document..." or just "Hello dear" from someone you have never written to.</source>
+        <translation>Onderwerp: "Re: uw document..." of alleen "Hallo lieverd" van iemand aan wie u nooit hebt geschreven.</translation>
+    </message>
+    <message id="Subject: &quot;URGENT: confirm your details within 24 hours&quot;.">
+        <source>Subject: "URGENT: confirm your details within 24 hours".</source>
+        <translation>Onderwerp: "DRINGEND: bevestig uw gegevens binnen 24 uur".</translation>
+    </message>
+    <message id="Subject: &quot;Y0ur acount has been SUSPENDDED&quot; or letters mixed from different alphabets.">
+        <source>Subject: "Y0ur acount has been SUSPENDDED" or letters mixed from different alphabets.</source>
+        <translation>Onderwerp: "Uw acount is GEBLOKEERT" of letters uit verschillende alfabetten door elkaar.</translation>
+    </message>
+    <message id="The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension">
+        <source>The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension</source>
+        <translation>De bijlage is een programma dat start zodra u het opent, zoals .exe, .scr of .js, soms verstopt achter een dubbele extensie</translation>
+    </message>
     <message id="The attachment name is weird">
         <source>The attachment name is weird</source>
         <translation>De naam van de bijlage is vreemd</translation>
     </message>
+    <message id="The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document">
+        <source>The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document</source>
+        <translation>Het bestandstype van de bijlage past niet bij wat het zegt te zijn, zoals een webpagina of schijfkopie in plaats van een document</translation>
+    </message>
     <message id="The body contains another email address that is different from the senders email">
         <source>The body contains another email address that is different from the senders email</source>
         <translation>De berichttekst bevat nog een ander e-mailadres dat verschilt van dat van de afzender</translation>
+    </message>
+    <message id="The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand">
+        <source>The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand</source>
+        <translation>De berichttekst leunt op een bekende merknaam om uw vertrouwen te winnen, maar de afzender of de links horen niet bij dat merk</translation>
+    </message>
+    <message id="The e-mail is addressed to &quot;Dear Valued Customer&quot; or to a name that is not yours.">
+        <source>The e-mail is addressed to "Dear Valued Customer" or to a name that is not yours.</source>
+        <translation>Het bericht begint met "Beste gewaardeerde klant" of is gericht aan een naam die niet de uwe is.</translation>
     </message>
     <message id="The email body is empty">
         <source>The email body is empty</source>
@@ -1365,6 +1537,50 @@
         <source>The logo company is similar with a famous company</source>
         <translation>Het bedrijfslogo lijkt op dat van een beroemd bedrijf</translation>
     </message>
+    <message id="The logo overlaps the text, is stretched, or appears in the middle of a sentence.">
+        <source>The logo overlaps the text, is stretched, or appears in the middle of a sentence.</source>
+        <translation>Het logo overlapt de tekst, is uitgerekt of staat midden in een zin.</translation>
+    </message>
+    <message id="The mailbox shows no date at all for the message.">
+        <source>The mailbox shows no date at all for the message.</source>
+        <translation>De mailbox toont helemaal geen datum voor het bericht.</translation>
+    </message>
+    <message id="The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process">
+        <source>The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process</source>
+        <translation>Het bericht vraagt iets ongewoons, zoals wachtwoorden, betalingen, cadeaukaarten of geheimhouding, buiten de normale gang van zaken om</translation>
+    </message>
+    <message id="The message carries an attachment that you did not ask for and do not expect from this sender">
+        <source>The message carries an attachment that you did not ask for and do not expect from this sender</source>
+        <translation>Het bericht heeft een bijlage waar u niet om hebt gevraagd en die u niet van deze afzender verwacht</translation>
+    </message>
+    <message id="The message claims to have been sent on a date that has not come yet">
+        <source>The message claims to have been sent on a date that has not come yet</source>
+        <translation>Het bericht zegt verzonden te zijn op een datum die nog niet is aangebroken</translation>
+    </message>
+    <message id="The message greets you with a generic title or with a name that is not yours">
+        <source>The message greets you with a generic title or with a name that is not yours</source>
+        <translation>Het bericht spreekt u aan met een algemene aanhef of met een naam die niet de uwe is</translation>
+    </message>
+    <message id="The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details">
+        <source>The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details</source>
+        <translation>Het bericht ziet er als geheel slordig uit: kapotte opmaak, vloekende kleuren, geen fatsoenlijke ondertekening of contactgegevens</translation>
+    </message>
+    <message id="The message was not sent to your own address, or it hides who it was sent to">
+        <source>The message was not sent to your own address, or it hides who it was sent to</source>
+        <translation>Het bericht is niet naar uw eigen adres gestuurd, of het verbergt naar wie het is gestuurd</translation>
+    </message>
+    <message id="The name shown as the sender does not match the address the message really comes from">
+        <source>The name shown as the sender does not match the address the message really comes from</source>
+        <translation>De getoonde naam van de afzender past niet bij het adres waar het bericht echt vandaan komt</translation>
+    </message>
+    <message id="The person or company that signs the message is not the one shown as the sender">
+        <source>The person or company that signs the message is not the one shown as the sender</source>
+        <translation>De persoon of het bedrijf dat het bericht ondertekent, is niet degene die als afzender wordt getoond</translation>
+    </message>
+    <message id="The real logo of your bank at the top of a message sent from an unrelated address.">
+        <source>The real logo of your bank at the top of a message sent from an unrelated address.</source>
+        <translation>Het echte logo van uw bank boven een bericht dat van een adres komt dat er niets mee te maken heeft.</translation>
+    </message>
     <message id="The receiver email is a mailing list that I have never seen before">
         <source>The receiver email is a mailing list that I have never seen before</source>
         <translation>Het e-mailadres van de ontvanger is een mailinglijst die ik nog nooit heb gezien</translation>
@@ -1372,6 +1588,10 @@
     <message id="The sender name contains a known brand or is close to a known brand">
         <source>The sender name contains a known brand or is close to a known brand</source>
         <translation>De naam van de afzender bevat een bekend merk of lijkt op een bekend merk</translation>
+    </message>
+    <message id="The sender's domain imitates a known company's domain with a swapped, added or missing character">
+        <source>The sender's domain imitates a known company's domain with a swapped, added or missing character</source>
+        <translation>Het domein van de afzender bootst dat van een bekend bedrijf na, met een verwisseld, extra of ontbrekend teken</translation>
     </message>
     <message id="The senders email contain the name or domain name is weird">
         <source>The senders email contain the name or domain name is weird</source>
@@ -1393,9 +1613,21 @@
         <source>The subject contains the name of a known company, but the content does not relate to that company</source>
         <translation>Het onderwerp bevat de naam van een bekend bedrijf, maar de inhoud heeft niets met dat bedrijf te maken</translation>
     </message>
+    <message id="The subject is much longer than a normal subject line and piles up alarming words to look official">
+        <source>The subject is much longer than a normal subject line and piles up alarming words to look official</source>
+        <translation>Het onderwerp is veel langer dan normaal en stapelt alarmerende woorden op om officieel over te komen</translation>
+    </message>
     <message id="The subject is too short or the sentence is incomplete or unusual">
         <source>The subject is too short or the sentence is incomplete or unusual</source>
         <translation>Het onderwerp is te kort, of de zin is onvolledig of ongebruikelijk</translation>
+    </message>
+    <message id="The text has spelling, grammar or translation mistakes that a real company would not send">
+        <source>The text has spelling, grammar or translation mistakes that a real company would not send</source>
+        <translation>De tekst bevat spel-, grammatica- of vertaalfouten die een echt bedrijf niet zou versturen</translation>
+    </message>
+    <message id="The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.">
+        <source>The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.</source>
+        <translation>De tekst toont https://bank.example, maar de link gaat in werkelijkheid naar http://bank-example.verify-login.test/x9.</translation>
     </message>
     <message id="There are some errors in email subject, such as: grammar, typos, ...">
         <source>There are some errors in email subject, such as: grammar, typos, ...</source>
@@ -1404,6 +1636,18 @@
     <message id="There are too many special characters in text">
         <source>There are too many special characters in text</source>
         <translation>Er staan te veel speciale tekens in de tekst</translation>
+    </message>
+    <message id="To: all-customers-2025@lists.example.net, a list you never subscribed to.">
+        <source>To: all-customers-2025@lists.example.net, a list you never subscribed to.</source>
+        <translation>Aan: all-customers-2025@lists.example.net, een lijst waarop u zich nooit hebt ingeschreven.</translation>
+    </message>
+    <message id="To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.">
+        <source>To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.</source>
+        <translation>Aan: undisclosed-recipients, of een adres dat niet van u is, zoals a.morgan1984@example.org.</translation>
+    </message>
+    <message id="Today is in 2025 but the message says it was sent on 14 March 2031.">
+        <source>Today is in 2025 but the message says it was sent on 14 March 2031.</source>
+        <translation>Het is 2025, maar volgens het bericht is het verzonden op 14 maart 2031.</translation>
     </message>
     <message id="Too many special characters in text">
         <source>Too many special characters in text</source>
@@ -1424,6 +1668,10 @@
     <message id="Yet another email address in the body">
         <source>Yet another email address in the body</source>
         <translation>Nog een ander e-mailadres in de berichttekst</translation>
+    </message>
+    <message id="Your manager asks you by e-mail to buy gift cards and send the codes back.">
+        <source>Your manager asks you by e-mail to buy gift cards and send the codes back.</source>
+        <translation>Uw leidinggevende vraagt u per e-mail cadeaukaarten te kopen en de codes terug te sturen.</translation>
     </message>
 </context>
 </TS>

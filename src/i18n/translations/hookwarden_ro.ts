@@ -320,8 +320,8 @@
         <translation>Acest câmp este obligatoriu.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>Parola trebuie să aibă cel puțin 8 caractere și să conțină cel puțin o literă MAJUSCULĂ, o literă mică, o cifră și un caracter special</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>Parola trebuie să aibă cel puțin 8 caractere și să conțină cel puțin o literă mare, o literă mică și o cifră</translation>
     </message>
     <message id="dashboard_page.answers_waiting">
         <source>Answers waiting to be sent: %1</source>
@@ -865,6 +865,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Conectarea la TolvexToolbox a eșuat</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Ascunde e-mailurile la care ați răspuns</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Ascunde detaliile</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Acasă</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Meniu</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Minimizează</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Mută fereastra</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Afișează detaliile</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Afișează toate e-mailurile</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>
@@ -1189,9 +1229,69 @@
         <source>You are told that your computer is infected, that your account was hacked or that someone signed in from another country. To fix it you must click at once, install a tool, call a support number or reset your password on a linked page. Fear makes people act fast. Real security alerts never ask you to install software from an e-mail; sign in through the usual site to check your account.</source>
         <translation>Vi se spune că computerul dvs. este infectat, că v-a fost spart contul sau că cineva s-a conectat din altă țară. Ca să remediați problema, trebuie să dați clic imediat, să instalați un instrument, să sunați la un număr de asistență sau să vă resetați parola pe pagina din link. Frica îi face pe oameni să acționeze în grabă. Alertele de securitate reale nu vă cer niciodată să instalați programe dintr-un e-mail; pentru a vă verifica contul, conectați-vă prin site-ul obișnuit.</translation>
     </message>
+    <message id="&quot;$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***&quot;">
+        <source>"$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***"</source>
+        <translation>„$$$ CÂȘTIGĂ ACUM !!! &gt;&gt;&gt; Click aici &lt;&lt;&lt; ***”</translation>
+    </message>
+    <message id="&quot;Dear costumer, we has detected a unusual activity on you account.&quot;">
+        <source>"Dear costumer, we has detected a unusual activity on you account."</source>
+        <translation>„Stimate clent, am detectat o activitate neobisnuita pe contu dumneavostra.”</translation>
+    </message>
+    <message id="&quot;If you do not act within 12 hours your account will be permanently deleted.&quot;">
+        <source>"If you do not act within 12 hours your account will be permanently deleted."</source>
+        <translation>„Dacă nu acționați în 12 ore, contul dvs. va fi șters definitiv.”</translation>
+    </message>
+    <message id="A &quot;new&quot; security alert dated 2009 that just arrived in your inbox.">
+        <source>A "new" security alert dated 2009 that just arrived in your inbox.</source>
+        <translation>O alertă de securitate „nouă”, datată 2009, care tocmai a sosit în căsuța dvs. de e-mail.</translation>
+    </message>
+    <message id="A bank message with broken layout, clashing colours and no proper signature or contact details.">
+        <source>A bank message with broken layout, clashing colours and no proper signature or contact details.</source>
+        <translation>Un mesaj de la bancă cu aranjarea stricată, culori stridente și fără semnătură sau date de contact ca lumea.</translation>
+    </message>
+    <message id="A delivery note sent as delivery_note.html or a document as report.iso.">
+        <source>A delivery note sent as delivery_note.html or a document as report.iso.</source>
+        <translation>Un aviz de livrare trimis ca delivery_note.html sau un document ca report.iso.</translation>
+    </message>
+    <message id="A link leads somewhere other than the text it shows, or to an unknown or look-alike site">
+        <source>A link leads somewhere other than the text it shows, or to an unknown or look-alike site</source>
+        <translation>Un link duce în altă parte decât arată textul său sau către un site necunoscut ori care imită unul cunoscut</translation>
+    </message>
+    <message id="A logo with the right colours but a slightly changed name or shape.">
+        <source>A logo with the right colours but a slightly changed name or shape.</source>
+        <translation>Un logo cu culorile potrivite, dar cu numele sau forma ușor schimbate.</translation>
+    </message>
+    <message id="A message from an unknown sender with no subject line and only a link in the body.">
+        <source>A message from an unknown sender with no subject line and only a link in the body.</source>
+        <translation>Un mesaj de la un expeditor necunoscut, fără subiect și doar cu un link în corpul mesajului.</translation>
+    </message>
+    <message id="A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.">
+        <source>A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.</source>
+        <translation>Un mesaj care tot pomenește un magazin cunoscut ca să pară de încredere, în timp ce linkul duce în altă parte.</translation>
+    </message>
+    <message id="An address ending in @examp1e-bank.test instead of @example-bank.test.">
+        <source>An address ending in @examp1e-bank.test instead of @example-bank.test.</source>
+        <translation>O adresă care se termină în @examp1e-bank.test în loc de @example-bank.test.</translation>
+    </message>
+    <message id="An attachment called invoice.pdf.exe, setup.scr or update.js.">
+        <source>An attachment called invoice.pdf.exe, setup.scr or update.js.</source>
+        <translation>Un atașament numit invoice.pdf.exe, setup.scr sau update.js.</translation>
+    </message>
+    <message id="An attachment named doc_88231_xx__final(2)!!.zip.">
+        <source>An attachment named doc_88231_xx__final(2)!!.zip.</source>
+        <translation>Un atașament cu numele doc_88231_xx__final(2)!!.zip.</translation>
+    </message>
     <message id="An email has an empty subject is very likely a phishing email">
         <source>An email has an empty subject is very likely a phishing email</source>
         <translation>Un e-mail fără subiect este foarte probabil un e-mail de phishing</translation>
+    </message>
+    <message id="An invoice attached from a company you have never ordered anything from.">
+        <source>An invoice attached from a company you have never ordered anything from.</source>
+        <translation>O factură atașată de la o companie de la care n-ați comandat niciodată nimic.</translation>
+    </message>
+    <message id="An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.">
+        <source>An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.</source>
+        <translation>Un link de dezabonare care duce la http://203.0.113.7/unsub.php?id=8812.</translation>
     </message>
     <message id="Contains the name of a known company">
         <source>Contains the name of a known company</source>
@@ -1249,9 +1349,37 @@
         <source>Footer contains some weird links</source>
         <translation>Subsolul conține linkuri suspecte</translation>
     </message>
+    <message id="Footer: &quot;(c) Northwind Parcels Group&quot; under a message sent from a free webmail address.">
+        <source>Footer: "(c) Northwind Parcels Group" under a message sent from a free webmail address.</source>
+        <translation>Subsol: „(c) Northwind Parcels Group” sub un mesaj trimis de pe o adresă de webmail gratuit.</translation>
+    </message>
+    <message id="From: &quot;Claire Dubois, HR&quot; &lt;kevin.stone77@example.net&gt;">
+        <source>From: "Claire Dubois, HR" &lt;kevin.stone77@example.net&gt;</source>
+        <translation>De la: "Claire Dubois, Resurse Umane" &lt;kevin.stone77@example.net&gt;</translation>
+    </message>
+    <message id="From: &quot;Northwlnd Parcel Service&quot; instead of &quot;Northwind Parcel&quot;.">
+        <source>From: "Northwlnd Parcel Service" instead of "Northwind Parcel".</source>
+        <translation>De la: „Northwlnd Parcel Service” în loc de „Northwind Parcel”.</translation>
+    </message>
+    <message id="From: &quot;Peter Lang&quot; but the message is signed &quot;Best regards, Maria Koenig, CFO&quot;.">
+        <source>From: "Peter Lang" but the message is signed "Best regards, Maria Koenig, CFO".</source>
+        <translation>De la: „Peter Lang”, dar mesajul este semnat „Cu stimă, Maria Koenig, director financiar”.</translation>
+    </message>
+    <message id="From: &quot;Xx Support Teamm 2291&quot; &lt;info@example.net&gt;">
+        <source>From: "Xx Support Teamm 2291" &lt;info@example.net&gt;</source>
+        <translation>De la: "Xx Support Teamm 2291" &lt;info@example.net&gt;</translation>
+    </message>
+    <message id="From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.">
+        <source>From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.</source>
+        <translation>De la: security@bank-alerts-7731.example.net pentru o bancă al cărei site este bank.example.</translation>
+    </message>
     <message id="Images are not well placed">
         <source>Images are not well placed</source>
         <translation>Imaginile sunt așezate greșit</translation>
+    </message>
+    <message id="Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message">
+        <source>Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message</source>
+        <translation>Imaginile sunt întinse, neclare, acoperă textul sau stau în locuri ciudate, ca într-o copie făcută în grabă a unui mesaj real</translation>
     </message>
     <message id="Logo close to a known company">
         <source>Logo close to a known company</source>
@@ -1269,9 +1397,9 @@
         <source>One or more links point to a weird url</source>
         <translation>Unul sau mai multe linkuri duc către o adresă URL suspectă</translation>
     </message>
-    <message id="Phishing reason Description">
-        <source>Phishing reason Description</source>
-        <translation>Descrierea indiciului de phishing</translation>
+    <message id="Only an attachment, no text at all.">
+        <source>Only an attachment, no text at all.</source>
+        <translation>Doar un atașament, fără niciun text.</translation>
     </message>
     <message id="Receiver email is a mailing list that I do not know">
         <source>Receiver email is a mailing list that I do not know</source>
@@ -1313,13 +1441,57 @@
         <source>Sending time unkown or empty</source>
         <translation>Ora trimiterii este necunoscută sau lipsește</translation>
     </message>
+    <message id="Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.">
+        <source>Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.</source>
+        <translation>Trimis de la payroll@company.example, dar vă cere să răspundeți la payroll.dept@example.net.</translation>
+    </message>
+    <message id="Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.">
+        <source>Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.</source>
+        <translation>Mai multe fonturi și mărimi amestecate în același paragraf sau cuvinte scrise ciudat, cu majuscule îngroșate.</translation>
+    </message>
+    <message id="Subject: &quot;Important notice regarding your account security status update verification required immediately to avoid suspension&quot;.">
+        <source>Subject: "Important notice regarding your account security status update verification required immediately to avoid suspension".</source>
+        <translation>Subiect: „Notificare importantă privind actualizarea stării de securitate a contului dvs. verificare necesară imediat pentru a evita suspendarea”.</translation>
+    </message>
+    <message id="Subject: &quot;Northwind Parcel: good news&quot; while the body only asks you to fill in a survey for a gift card.">
+        <source>Subject: "Northwind Parcel: good news" while the body only asks you to fill in a survey for a gift card.</source>
+        <translation>Subiect: „Northwind Parcel: vești bune”, dar mesajul vă cere doar să completați un chestionar pentru un card cadou.</translation>
+    </message>
+    <message id="Subject: &quot;Re: your document...&quot; or just &quot;Hello dear&quot; from someone you have never written to.">
+        <source>Subject: "Re: your document..." or just "Hello dear" from someone you have never written to.</source>
+        <translation>Subiect: „Re: documentul dvs...” sau doar „Salut, dragă” de la cineva căruia nu i-ați scris niciodată.</translation>
+    </message>
+    <message id="Subject: &quot;URGENT: confirm your details within 24 hours&quot;.">
+        <source>Subject: "URGENT: confirm your details within 24 hours".</source>
+        <translation>Subiect: „URGENT: confirmați-vă datele în 24 de ore”.</translation>
+    </message>
+    <message id="Subject: &quot;Y0ur acount has been SUSPENDDED&quot; or letters mixed from different alphabets.">
+        <source>Subject: "Y0ur acount has been SUSPENDDED" or letters mixed from different alphabets.</source>
+        <translation>Subiect: „C0ntul dvs a fost SUSPENDAAT” sau litere amestecate din alfabete diferite.</translation>
+    </message>
+    <message id="The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension">
+        <source>The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension</source>
+        <translation>Atașamentul este un program care rulează la deschidere, cum ar fi .exe, .scr sau .js, uneori ascuns în spatele unei extensii duble</translation>
+    </message>
     <message id="The attachment name is weird">
         <source>The attachment name is weird</source>
         <translation>Numele atașamentului este ciudat</translation>
     </message>
+    <message id="The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document">
+        <source>The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document</source>
+        <translation>Tipul fișierului atașat nu se potrivește cu ceea ce pretinde că este, de exemplu o pagină web sau o imagine de disc în loc de un document</translation>
+    </message>
     <message id="The body contains another email address that is different from the senders email">
         <source>The body contains another email address that is different from the senders email</source>
         <translation>Corpul mesajului conține o altă adresă de e-mail, diferită de cea a expeditorului</translation>
+    </message>
+    <message id="The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand">
+        <source>The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand</source>
+        <translation>Corpul mesajului se folosește de numele unei mărci cunoscute ca să vă câștige încrederea, dar expeditorul sau linkurile nu aparțin acelei mărci</translation>
+    </message>
+    <message id="The e-mail is addressed to &quot;Dear Valued Customer&quot; or to a name that is not yours.">
+        <source>The e-mail is addressed to "Dear Valued Customer" or to a name that is not yours.</source>
+        <translation>Mesajul începe cu „Stimate client valoros” sau se adresează unui nume care nu este al dvs.</translation>
     </message>
     <message id="The email body is empty">
         <source>The email body is empty</source>
@@ -1365,6 +1537,50 @@
         <source>The logo company is similar with a famous company</source>
         <translation>Logoul companiei seamănă cu cel al unei companii celebre</translation>
     </message>
+    <message id="The logo overlaps the text, is stretched, or appears in the middle of a sentence.">
+        <source>The logo overlaps the text, is stretched, or appears in the middle of a sentence.</source>
+        <translation>Logoul acoperă textul, este întins sau apare în mijlocul unei propoziții.</translation>
+    </message>
+    <message id="The mailbox shows no date at all for the message.">
+        <source>The mailbox shows no date at all for the message.</source>
+        <translation>Căsuța de e-mail nu afișează nicio dată pentru mesaj.</translation>
+    </message>
+    <message id="The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process">
+        <source>The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process</source>
+        <translation>Mesajul cere ceva neobișnuit, cum ar fi parole, plăți, carduri cadou sau păstrarea secretului, în afara procedurii obișnuite</translation>
+    </message>
+    <message id="The message carries an attachment that you did not ask for and do not expect from this sender">
+        <source>The message carries an attachment that you did not ask for and do not expect from this sender</source>
+        <translation>Mesajul are un atașament pe care nu l-ați cerut și pe care nu îl așteptați de la acest expeditor</translation>
+    </message>
+    <message id="The message claims to have been sent on a date that has not come yet">
+        <source>The message claims to have been sent on a date that has not come yet</source>
+        <translation>Mesajul pretinde că a fost trimis la o dată care nu a sosit încă</translation>
+    </message>
+    <message id="The message greets you with a generic title or with a name that is not yours">
+        <source>The message greets you with a generic title or with a name that is not yours</source>
+        <translation>Mesajul vi se adresează cu o formulă generică sau cu un nume care nu este al dumneavoastră</translation>
+    </message>
+    <message id="The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details">
+        <source>The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details</source>
+        <translation>Mesajul arată neglijent în ansamblu: aranjare stricată, culori stridente, fără o semnătură sau date de contact ca lumea</translation>
+    </message>
+    <message id="The message was not sent to your own address, or it hides who it was sent to">
+        <source>The message was not sent to your own address, or it hides who it was sent to</source>
+        <translation>Mesajul nu a fost trimis la adresa dumneavoastră sau ascunde cui a fost trimis</translation>
+    </message>
+    <message id="The name shown as the sender does not match the address the message really comes from">
+        <source>The name shown as the sender does not match the address the message really comes from</source>
+        <translation>Numele afișat ca expeditor nu corespunde adresei de la care vine de fapt mesajul</translation>
+    </message>
+    <message id="The person or company that signs the message is not the one shown as the sender">
+        <source>The person or company that signs the message is not the one shown as the sender</source>
+        <translation>Persoana sau compania care semnează mesajul nu este cea afișată ca expeditor</translation>
+    </message>
+    <message id="The real logo of your bank at the top of a message sent from an unrelated address.">
+        <source>The real logo of your bank at the top of a message sent from an unrelated address.</source>
+        <translation>Logoul adevărat al băncii dvs. în partea de sus a unui mesaj trimis de la o adresă fără legătură cu ea.</translation>
+    </message>
     <message id="The receiver email is a mailing list that I have never seen before">
         <source>The receiver email is a mailing list that I have never seen before</source>
         <translation>Adresa destinatarului este o listă de distribuție pe care nu am mai văzut-o până acum</translation>
@@ -1372,6 +1588,10 @@
     <message id="The sender name contains a known brand or is close to a known brand">
         <source>The sender name contains a known brand or is close to a known brand</source>
         <translation>Numele expeditorului conține o marcă cunoscută sau seamănă cu una</translation>
+    </message>
+    <message id="The sender's domain imitates a known company's domain with a swapped, added or missing character">
+        <source>The sender's domain imitates a known company's domain with a swapped, added or missing character</source>
+        <translation>Domeniul expeditorului imită domeniul unei companii cunoscute, cu un caracter schimbat, adăugat sau lipsă</translation>
     </message>
     <message id="The senders email contain the name or domain name is weird">
         <source>The senders email contain the name or domain name is weird</source>
@@ -1393,9 +1613,21 @@
         <source>The subject contains the name of a known company, but the content does not relate to that company</source>
         <translation>Subiectul conține numele unei companii cunoscute, dar conținutul nu are legătură cu acea companie</translation>
     </message>
+    <message id="The subject is much longer than a normal subject line and piles up alarming words to look official">
+        <source>The subject is much longer than a normal subject line and piles up alarming words to look official</source>
+        <translation>Subiectul este mult mai lung decât un subiect obișnuit și adună cuvinte alarmante ca să pară oficial</translation>
+    </message>
     <message id="The subject is too short or the sentence is incomplete or unusual">
         <source>The subject is too short or the sentence is incomplete or unusual</source>
         <translation>Subiectul este prea scurt sau fraza este incompletă ori neobișnuită</translation>
+    </message>
+    <message id="The text has spelling, grammar or translation mistakes that a real company would not send">
+        <source>The text has spelling, grammar or translation mistakes that a real company would not send</source>
+        <translation>Textul are greșeli de ortografie, de gramatică sau de traducere pe care o companie adevărată nu le-ar trimite</translation>
+    </message>
+    <message id="The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.">
+        <source>The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.</source>
+        <translation>Textul arată https://bank.example, dar linkul duce de fapt la http://bank-example.verify-login.test/x9.</translation>
     </message>
     <message id="There are some errors in email subject, such as: grammar, typos, ...">
         <source>There are some errors in email subject, such as: grammar, typos, ...</source>
@@ -1404,6 +1636,18 @@
     <message id="There are too many special characters in text">
         <source>There are too many special characters in text</source>
         <translation>Textul conține prea multe caractere speciale</translation>
+    </message>
+    <message id="To: all-customers-2025@lists.example.net, a list you never subscribed to.">
+        <source>To: all-customers-2025@lists.example.net, a list you never subscribed to.</source>
+        <translation>Către: all-customers-2025@lists.example.net, o listă la care nu v-ați abonat niciodată.</translation>
+    </message>
+    <message id="To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.">
+        <source>To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.</source>
+        <translation>Către: undisclosed-recipients sau o adresă care nu este a dvs., de exemplu a.morgan1984@example.org.</translation>
+    </message>
+    <message id="Today is in 2025 but the message says it was sent on 14 March 2031.">
+        <source>Today is in 2025 but the message says it was sent on 14 March 2031.</source>
+        <translation>Suntem în 2025, dar mesajul spune că a fost trimis pe 14 martie 2031.</translation>
     </message>
     <message id="Too many special characters in text">
         <source>Too many special characters in text</source>
@@ -1424,6 +1668,10 @@
     <message id="Yet another email address in the body">
         <source>Yet another email address in the body</source>
         <translation>O altă adresă de e-mail în corpul mesajului</translation>
+    </message>
+    <message id="Your manager asks you by e-mail to buy gift cards and send the codes back.">
+        <source>Your manager asks you by e-mail to buy gift cards and send the codes back.</source>
+        <translation>Șeful dvs. vă cere prin e-mail să cumpărați carduri cadou și să-i trimiteți codurile.</translation>
     </message>
 </context>
 </TS>

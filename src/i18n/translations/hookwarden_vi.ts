@@ -320,8 +320,8 @@
         <translation>Đây là trường bắt buộc.</translation>
     </message>
     <message id="validator.password">
-        <source>Password must be at least 8 characters and contains at least one UPPECASE, one lower case, one digit, one special character</source>
-        <translation>Mật khẩu phải có ít nhất 8 ký tự và chứa ít nhất một chữ IN HOA, một chữ thường, một chữ số và một ký tự đặc biệt</translation>
+        <source>Password must be at least 8 characters long and contain an uppercase letter, a lowercase letter and a digit</source>
+        <translation>Mật khẩu phải có ít nhất 8 ký tự, gồm ít nhất một chữ in hoa, một chữ thường và một chữ số</translation>
     </message>
     <message id="dashboard_page.answers_waiting">
         <source>Answers waiting to be sent: %1</source>
@@ -865,6 +865,46 @@
         <source>Failed to connect to the TolvexToolbox</source>
         <translation>Không thể kết nối với TolvexToolbox</translation>
     </message>
+    <message id="tooltip.back">
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message id="tooltip.close">
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message id="tooltip.hide_answered_emails">
+        <source>Hide answered e-mails</source>
+        <translation>Ẩn các email đã trả lời</translation>
+    </message>
+    <message id="tooltip.hide_details">
+        <source>Hide details</source>
+        <translation>Ẩn chi tiết</translation>
+    </message>
+    <message id="tooltip.home">
+        <source>Home</source>
+        <translation>Trang chủ</translation>
+    </message>
+    <message id="tooltip.menu">
+        <source>Menu</source>
+        <translation>Trình đơn</translation>
+    </message>
+    <message id="tooltip.minimise">
+        <source>Minimise</source>
+        <translation>Thu nhỏ</translation>
+    </message>
+    <message id="tooltip.move_window">
+        <source>Move the window</source>
+        <translation>Di chuyển cửa sổ</translation>
+    </message>
+    <message id="tooltip.show_details">
+        <source>Show details</source>
+        <translation>Hiện chi tiết</translation>
+    </message>
+    <message id="tooltip.show_every_email">
+        <source>Show every e-mail</source>
+        <translation>Hiện tất cả email</translation>
+    </message>
     <message id="app.title">
         <source>Hookwarden</source>
         <translation>Hookwarden</translation>
@@ -1189,9 +1229,69 @@
         <source>You are told that your computer is infected, that your account was hacked or that someone signed in from another country. To fix it you must click at once, install a tool, call a support number or reset your password on a linked page. Fear makes people act fast. Real security alerts never ask you to install software from an e-mail; sign in through the usual site to check your account.</source>
         <translation>Bạn được thông báo rằng máy tính của mình bị nhiễm virus, tài khoản đã bị xâm nhập hoặc có người đăng nhập từ một quốc gia khác. Để khắc phục, bạn phải nhấp ngay, cài đặt một công cụ, gọi đến một số điện thoại hỗ trợ hoặc đặt lại mật khẩu trên trang được liên kết. Nỗi sợ hãi khiến người ta hành động vội vàng. Cảnh báo bảo mật thật không bao giờ yêu cầu bạn cài đặt phần mềm từ email; hãy đăng nhập qua trang web quen thuộc để kiểm tra tài khoản.</translation>
     </message>
+    <message id="&quot;$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***&quot;">
+        <source>"$$$ WIN N0W !!! &gt;&gt;&gt; Click here &lt;&lt;&lt; ***"</source>
+        <translation>"$$$ TRÚNG THƯỞNG NGAY !!! &gt;&gt;&gt; Bấm vào đây &lt;&lt;&lt; ***"</translation>
+    </message>
+    <message id="&quot;Dear costumer, we has detected a unusual activity on you account.&quot;">
+        <source>"Dear costumer, we has detected a unusual activity on you account."</source>
+        <translation>"Kính gữi quý khách, chúng tôi đã phác hiện hoạt đông bất thường trên tài khoảng của bạn."</translation>
+    </message>
+    <message id="&quot;If you do not act within 12 hours your account will be permanently deleted.&quot;">
+        <source>"If you do not act within 12 hours your account will be permanently deleted."</source>
+        <translation>"Nếu bạn không thực hiện trong vòng 12 giờ, tài khoản của bạn sẽ bị xoá vĩnh viễn."</translation>
+    </message>
+    <message id="A &quot;new&quot; security alert dated 2009 that just arrived in your inbox.">
+        <source>A "new" security alert dated 2009 that just arrived in your inbox.</source>
+        <translation>Một cảnh báo bảo mật "mới" ghi ngày năm 2009 vừa đến hộp thư của bạn.</translation>
+    </message>
+    <message id="A bank message with broken layout, clashing colours and no proper signature or contact details.">
+        <source>A bank message with broken layout, clashing colours and no proper signature or contact details.</source>
+        <translation>Một thư của ngân hàng có bố cục vỡ, màu sắc loè loẹt, không có chữ ký hay thông tin liên hệ đàng hoàng.</translation>
+    </message>
+    <message id="A delivery note sent as delivery_note.html or a document as report.iso.">
+        <source>A delivery note sent as delivery_note.html or a document as report.iso.</source>
+        <translation>Một phiếu giao hàng được gửi dưới dạng delivery_note.html hoặc một tài liệu dưới dạng report.iso.</translation>
+    </message>
+    <message id="A link leads somewhere other than the text it shows, or to an unknown or look-alike site">
+        <source>A link leads somewhere other than the text it shows, or to an unknown or look-alike site</source>
+        <translation>Một liên kết dẫn đến nơi khác với dòng chữ nó hiển thị, hoặc đến một trang lạ hay trang giả mạo</translation>
+    </message>
+    <message id="A logo with the right colours but a slightly changed name or shape.">
+        <source>A logo with the right colours but a slightly changed name or shape.</source>
+        <translation>Một logo đúng màu sắc nhưng tên hoặc hình dạng bị thay đổi một chút.</translation>
+    </message>
+    <message id="A message from an unknown sender with no subject line and only a link in the body.">
+        <source>A message from an unknown sender with no subject line and only a link in the body.</source>
+        <translation>Một thư từ người gửi lạ, không có tiêu đề và nội dung chỉ có một liên kết.</translation>
+    </message>
+    <message id="A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.">
+        <source>A message that keeps naming a well-known shop to look trustworthy while the link goes elsewhere.</source>
+        <translation>Một thư liên tục nhắc tên một cửa hàng nổi tiếng để tạo lòng tin, trong khi liên kết lại dẫn đến nơi khác.</translation>
+    </message>
+    <message id="An address ending in @examp1e-bank.test instead of @example-bank.test.">
+        <source>An address ending in @examp1e-bank.test instead of @example-bank.test.</source>
+        <translation>Một địa chỉ kết thúc bằng @examp1e-bank.test thay vì @example-bank.test.</translation>
+    </message>
+    <message id="An attachment called invoice.pdf.exe, setup.scr or update.js.">
+        <source>An attachment called invoice.pdf.exe, setup.scr or update.js.</source>
+        <translation>Một tệp đính kèm tên là invoice.pdf.exe, setup.scr hoặc update.js.</translation>
+    </message>
+    <message id="An attachment named doc_88231_xx__final(2)!!.zip.">
+        <source>An attachment named doc_88231_xx__final(2)!!.zip.</source>
+        <translation>Một tệp đính kèm có tên doc_88231_xx__final(2)!!.zip.</translation>
+    </message>
     <message id="An email has an empty subject is very likely a phishing email">
         <source>An email has an empty subject is very likely a phishing email</source>
         <translation>Email không có tiêu đề rất có thể là email lừa đảo</translation>
+    </message>
+    <message id="An invoice attached from a company you have never ordered anything from.">
+        <source>An invoice attached from a company you have never ordered anything from.</source>
+        <translation>Một hoá đơn đính kèm từ một công ty mà bạn chưa bao giờ đặt mua gì.</translation>
+    </message>
+    <message id="An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.">
+        <source>An unsubscribe link that points to http://203.0.113.7/unsub.php?id=8812.</source>
+        <translation>Một liên kết huỷ đăng ký trỏ đến http://203.0.113.7/unsub.php?id=8812.</translation>
     </message>
     <message id="Contains the name of a known company">
         <source>Contains the name of a known company</source>
@@ -1249,9 +1349,37 @@
         <source>Footer contains some weird links</source>
         <translation>Phần chân thư chứa liên kết đáng ngờ</translation>
     </message>
+    <message id="Footer: &quot;(c) Northwind Parcels Group&quot; under a message sent from a free webmail address.">
+        <source>Footer: "(c) Northwind Parcels Group" under a message sent from a free webmail address.</source>
+        <translation>Chân thư: "(c) Northwind Parcels Group" bên dưới một thư được gửi từ một địa chỉ email miễn phí.</translation>
+    </message>
+    <message id="From: &quot;Claire Dubois, HR&quot; &lt;kevin.stone77@example.net&gt;">
+        <source>From: "Claire Dubois, HR" &lt;kevin.stone77@example.net&gt;</source>
+        <translation>Người gửi: "Claire Dubois, Phòng Nhân sự" &lt;kevin.stone77@example.net&gt;</translation>
+    </message>
+    <message id="From: &quot;Northwlnd Parcel Service&quot; instead of &quot;Northwind Parcel&quot;.">
+        <source>From: "Northwlnd Parcel Service" instead of "Northwind Parcel".</source>
+        <translation>Người gửi: "Northwlnd Parcel Service" thay vì "Northwind Parcel".</translation>
+    </message>
+    <message id="From: &quot;Peter Lang&quot; but the message is signed &quot;Best regards, Maria Koenig, CFO&quot;.">
+        <source>From: "Peter Lang" but the message is signed "Best regards, Maria Koenig, CFO".</source>
+        <translation>Người gửi: "Peter Lang" nhưng thư lại ký tên "Trân trọng, Maria Koenig, Giám đốc Tài chính".</translation>
+    </message>
+    <message id="From: &quot;Xx Support Teamm 2291&quot; &lt;info@example.net&gt;">
+        <source>From: "Xx Support Teamm 2291" &lt;info@example.net&gt;</source>
+        <translation>Người gửi: "Xx Support Teamm 2291" &lt;info@example.net&gt;</translation>
+    </message>
+    <message id="From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.">
+        <source>From: security@bank-alerts-7731.example.net for a bank whose site is bank.example.</source>
+        <translation>Người gửi: security@bank-alerts-7731.example.net, trong khi trang web của ngân hàng là bank.example.</translation>
+    </message>
     <message id="Images are not well placed">
         <source>Images are not well placed</source>
         <translation>Hình ảnh bị đặt sai vị trí</translation>
+    </message>
+    <message id="Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message">
+        <source>Images are stretched, blurred, overlap the text or sit in odd places, as in a hasty copy of a real message</source>
+        <translation>Hình ảnh bị kéo giãn, mờ, đè lên chữ hoặc nằm sai chỗ, giống như một bản sao vội vàng của thư thật</translation>
     </message>
     <message id="Logo close to a known company">
         <source>Logo close to a known company</source>
@@ -1269,9 +1397,9 @@
         <source>One or more links point to a weird url</source>
         <translation>Một hoặc nhiều liên kết trỏ đến URL đáng ngờ</translation>
     </message>
-    <message id="Phishing reason Description">
-        <source>Phishing reason Description</source>
-        <translation>Mô tả dấu hiệu lừa đảo</translation>
+    <message id="Only an attachment, no text at all.">
+        <source>Only an attachment, no text at all.</source>
+        <translation>Chỉ có một tệp đính kèm, hoàn toàn không có chữ nào.</translation>
     </message>
     <message id="Receiver email is a mailing list that I do not know">
         <source>Receiver email is a mailing list that I do not know</source>
@@ -1313,13 +1441,57 @@
         <source>Sending time unkown or empty</source>
         <translation>Thời gian gửi không rõ hoặc bị trống</translation>
     </message>
+    <message id="Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.">
+        <source>Sent from payroll@company.example but asks you to reply to payroll.dept@example.net.</source>
+        <translation>Được gửi từ payroll@company.example nhưng lại yêu cầu bạn trả lời đến payroll.dept@example.net.</translation>
+    </message>
+    <message id="Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.">
+        <source>Several fonts and sizes mixed in one paragraph, or words in odd bold capitals.</source>
+        <translation>Nhiều phông chữ và cỡ chữ trộn lẫn trong cùng một đoạn, hoặc có những từ viết hoa in đậm một cách kỳ quặc.</translation>
+    </message>
+    <message id="Subject: &quot;Important notice regarding your account security status update verification required immediately to avoid suspension&quot;.">
+        <source>Subject: "Important notice regarding your account security status update verification required immediately to avoid suspension".</source>
+        <translation>Tiêu đề: "Thông báo quan trọng về việc cập nhật trạng thái bảo mật tài khoản của bạn cần xác minh ngay lập tức để tránh bị tạm khoá".</translation>
+    </message>
+    <message id="Subject: &quot;Northwind Parcel: good news&quot; while the body only asks you to fill in a survey for a gift card.">
+        <source>Subject: "Northwind Parcel: good news" while the body only asks you to fill in a survey for a gift card.</source>
+        <translation>Tiêu đề: "Northwind Parcel: tin vui" trong khi nội dung chỉ yêu cầu bạn điền khảo sát để nhận thẻ quà tặng.</translation>
+    </message>
+    <message id="Subject: &quot;Re: your document...&quot; or just &quot;Hello dear&quot; from someone you have never written to.">
+        <source>Subject: "Re: your document..." or just "Hello dear" from someone you have never written to.</source>
+        <translation>Tiêu đề: "Re: tài liệu của bạn..." hoặc chỉ "Chào bạn thân mến" từ một người bạn chưa từng liên lạc.</translation>
+    </message>
+    <message id="Subject: &quot;URGENT: confirm your details within 24 hours&quot;.">
+        <source>Subject: "URGENT: confirm your details within 24 hours".</source>
+        <translation>Tiêu đề: "KHẨN: hãy xác nhận thông tin của bạn trong vòng 24 giờ".</translation>
+    </message>
+    <message id="Subject: &quot;Y0ur acount has been SUSPENDDED&quot; or letters mixed from different alphabets.">
+        <source>Subject: "Y0ur acount has been SUSPENDDED" or letters mixed from different alphabets.</source>
+        <translation>Tiêu đề: "Tài khoảng của bạn đã bị TẠM KHOÁÁ" hoặc chữ cái trộn lẫn từ nhiều bảng chữ khác nhau.</translation>
+    </message>
+    <message id="The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension">
+        <source>The attachment is a program that runs when opened, such as .exe, .scr or .js, sometimes hidden behind a double extension</source>
+        <translation>Tệp đính kèm là một chương trình sẽ chạy khi mở, như .exe, .scr hoặc .js, đôi khi được giấu sau một phần mở rộng kép</translation>
+    </message>
     <message id="The attachment name is weird">
         <source>The attachment name is weird</source>
         <translation>Tên tệp đính kèm kỳ lạ</translation>
     </message>
+    <message id="The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document">
+        <source>The attachment's file type does not suit what it claims to be, such as a web page or a disk image instead of a document</source>
+        <translation>Loại tệp của tệp đính kèm không khớp với thứ nó tự nhận, chẳng hạn một trang web hoặc tệp ảnh đĩa thay vì một tài liệu</translation>
+    </message>
     <message id="The body contains another email address that is different from the senders email">
         <source>The body contains another email address that is different from the senders email</source>
         <translation>Nội dung thư chứa một địa chỉ email khác với email của người gửi</translation>
+    </message>
+    <message id="The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand">
+        <source>The body relies on a well-known brand name to win your trust, but the sender or the links do not belong to that brand</source>
+        <translation>Nội dung thư dựa vào tên một thương hiệu nổi tiếng để lấy lòng tin của bạn, nhưng người gửi hoặc các liên kết không thuộc về thương hiệu đó</translation>
+    </message>
+    <message id="The e-mail is addressed to &quot;Dear Valued Customer&quot; or to a name that is not yours.">
+        <source>The e-mail is addressed to "Dear Valued Customer" or to a name that is not yours.</source>
+        <translation>Thư mở đầu bằng "Kính gửi Quý khách hàng thân mến" hoặc gửi tới một cái tên không phải của bạn.</translation>
     </message>
     <message id="The email body is empty">
         <source>The email body is empty</source>
@@ -1365,6 +1537,50 @@
         <source>The logo company is similar with a famous company</source>
         <translation>Logo công ty giống logo của một công ty nổi tiếng</translation>
     </message>
+    <message id="The logo overlaps the text, is stretched, or appears in the middle of a sentence.">
+        <source>The logo overlaps the text, is stretched, or appears in the middle of a sentence.</source>
+        <translation>Logo đè lên chữ, bị kéo giãn hoặc xuất hiện giữa một câu.</translation>
+    </message>
+    <message id="The mailbox shows no date at all for the message.">
+        <source>The mailbox shows no date at all for the message.</source>
+        <translation>Hộp thư hoàn toàn không hiển thị ngày gửi của thư.</translation>
+    </message>
+    <message id="The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process">
+        <source>The message asks for something unusual, such as passwords, payments, gift cards or secrecy, outside the normal process</source>
+        <translation>Thư yêu cầu điều bất thường như mật khẩu, thanh toán, thẻ quà tặng hoặc giữ bí mật, nằm ngoài quy trình thông thường</translation>
+    </message>
+    <message id="The message carries an attachment that you did not ask for and do not expect from this sender">
+        <source>The message carries an attachment that you did not ask for and do not expect from this sender</source>
+        <translation>Thư có tệp đính kèm mà bạn không yêu cầu và không hề chờ đợi từ người gửi này</translation>
+    </message>
+    <message id="The message claims to have been sent on a date that has not come yet">
+        <source>The message claims to have been sent on a date that has not come yet</source>
+        <translation>Thư cho biết nó được gửi vào một ngày chưa đến</translation>
+    </message>
+    <message id="The message greets you with a generic title or with a name that is not yours">
+        <source>The message greets you with a generic title or with a name that is not yours</source>
+        <translation>Thư chào bạn bằng một danh xưng chung chung hoặc bằng một cái tên không phải của bạn</translation>
+    </message>
+    <message id="The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details">
+        <source>The message looks careless as a whole: broken layout, clashing colours, no proper signature or contact details</source>
+        <translation>Tổng thể thư trông cẩu thả: bố cục lộn xộn, màu sắc chói, không có chữ ký hay thông tin liên hệ đàng hoàng</translation>
+    </message>
+    <message id="The message was not sent to your own address, or it hides who it was sent to">
+        <source>The message was not sent to your own address, or it hides who it was sent to</source>
+        <translation>Thư không được gửi đến địa chỉ của chính bạn, hoặc che giấu danh sách người nhận</translation>
+    </message>
+    <message id="The name shown as the sender does not match the address the message really comes from">
+        <source>The name shown as the sender does not match the address the message really comes from</source>
+        <translation>Tên hiển thị của người gửi không khớp với địa chỉ thực sự gửi thư</translation>
+    </message>
+    <message id="The person or company that signs the message is not the one shown as the sender">
+        <source>The person or company that signs the message is not the one shown as the sender</source>
+        <translation>Người hoặc công ty ký tên trong thư không phải là người gửi được hiển thị</translation>
+    </message>
+    <message id="The real logo of your bank at the top of a message sent from an unrelated address.">
+        <source>The real logo of your bank at the top of a message sent from an unrelated address.</source>
+        <translation>Logo thật của ngân hàng bạn ở đầu một thư được gửi từ một địa chỉ chẳng liên quan.</translation>
+    </message>
     <message id="The receiver email is a mailing list that I have never seen before">
         <source>The receiver email is a mailing list that I have never seen before</source>
         <translation>Email người nhận là một danh sách thư mà tôi chưa từng thấy</translation>
@@ -1372,6 +1588,10 @@
     <message id="The sender name contains a known brand or is close to a known brand">
         <source>The sender name contains a known brand or is close to a known brand</source>
         <translation>Tên người gửi chứa hoặc gần giống tên một thương hiệu nổi tiếng</translation>
+    </message>
+    <message id="The sender's domain imitates a known company's domain with a swapped, added or missing character">
+        <source>The sender's domain imitates a known company's domain with a swapped, added or missing character</source>
+        <translation>Tên miền của người gửi bắt chước tên miền của một công ty nổi tiếng, chỉ khác một ký tự bị thay, thêm hoặc bớt</translation>
     </message>
     <message id="The senders email contain the name or domain name is weird">
         <source>The senders email contain the name or domain name is weird</source>
@@ -1393,9 +1613,21 @@
         <source>The subject contains the name of a known company, but the content does not relate to that company</source>
         <translation>Tiêu đề chứa tên một công ty nổi tiếng nhưng nội dung không liên quan đến công ty đó</translation>
     </message>
+    <message id="The subject is much longer than a normal subject line and piles up alarming words to look official">
+        <source>The subject is much longer than a normal subject line and piles up alarming words to look official</source>
+        <translation>Tiêu đề dài hơn nhiều so với bình thường và dồn dập những từ ngữ gây hoảng sợ để trông có vẻ chính thức</translation>
+    </message>
     <message id="The subject is too short or the sentence is incomplete or unusual">
         <source>The subject is too short or the sentence is incomplete or unusual</source>
         <translation>Tiêu đề quá ngắn, hoặc câu chữ không trọn vẹn hay bất thường</translation>
+    </message>
+    <message id="The text has spelling, grammar or translation mistakes that a real company would not send">
+        <source>The text has spelling, grammar or translation mistakes that a real company would not send</source>
+        <translation>Văn bản có lỗi chính tả, ngữ pháp hoặc lỗi dịch mà một công ty thật sẽ không gửi đi</translation>
+    </message>
+    <message id="The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.">
+        <source>The text shows https://bank.example but the link really goes to http://bank-example.verify-login.test/x9.</source>
+        <translation>Dòng chữ hiển thị https://bank.example nhưng liên kết thật ra dẫn đến http://bank-example.verify-login.test/x9.</translation>
     </message>
     <message id="There are some errors in email subject, such as: grammar, typos, ...">
         <source>There are some errors in email subject, such as: grammar, typos, ...</source>
@@ -1404,6 +1636,18 @@
     <message id="There are too many special characters in text">
         <source>There are too many special characters in text</source>
         <translation>Văn bản có quá nhiều ký tự đặc biệt</translation>
+    </message>
+    <message id="To: all-customers-2025@lists.example.net, a list you never subscribed to.">
+        <source>To: all-customers-2025@lists.example.net, a list you never subscribed to.</source>
+        <translation>Người nhận: all-customers-2025@lists.example.net, một danh sách bạn chưa bao giờ đăng ký.</translation>
+    </message>
+    <message id="To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.">
+        <source>To: undisclosed-recipients, or an address that is not yours such as a.morgan1984@example.org.</source>
+        <translation>Người nhận: undisclosed-recipients, hoặc một địa chỉ không phải của bạn như a.morgan1984@example.org.</translation>
+    </message>
+    <message id="Today is in 2025 but the message says it was sent on 14 March 2031.">
+        <source>Today is in 2025 but the message says it was sent on 14 March 2031.</source>
+        <translation>Bây giờ đang là năm 2025 nhưng thư ghi là được gửi ngày 14 tháng 3 năm 2031.</translation>
     </message>
     <message id="Too many special characters in text">
         <source>Too many special characters in text</source>
@@ -1424,6 +1668,10 @@
     <message id="Yet another email address in the body">
         <source>Yet another email address in the body</source>
         <translation>Thêm một địa chỉ email khác trong nội dung thư</translation>
+    </message>
+    <message id="Your manager asks you by e-mail to buy gift cards and send the codes back.">
+        <source>Your manager asks you by e-mail to buy gift cards and send the codes back.</source>
+        <translation>Quản lý của bạn yêu cầu qua email rằng bạn mua thẻ quà tặng rồi gửi lại các mã thẻ.</translation>
     </message>
 </context>
 </TS>

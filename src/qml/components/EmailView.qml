@@ -155,7 +155,7 @@ Item {
                         padding: 0
                         iconName: header.expanded ? "expand_less" : "expand_more"
                         iconColor: "black"
-                        label: header.expanded ? "Hide details" : "Show details"
+                        label: qsTrId(header.expanded ? "tooltip.hide_details" : "tooltip.show_details")
                         Accessible.role: Accessible.Button
                         onClicked: header.expanded = !header.expanded
                     }

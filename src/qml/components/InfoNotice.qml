@@ -62,7 +62,7 @@ Popup {
                 iconName: "close"
                 iconColor: Theme.noticeText
                 iconSize: 20
-                label: "Close"
+                label: qsTrId("tooltip.close")
                 activeFocusOnTab: true
                 onClicked: notice.close()
             }

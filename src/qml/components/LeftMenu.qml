@@ -27,9 +27,20 @@ Drawer {
         property color iconColour: Theme.lightBlue
         property string key
         width: ListView.view ? ListView.view.width : menu.width
-        text: qsTrId(key)
+        readonly property string label: qsTrId(key)
+        // The control reads a lone "&" ("Help & Feedback") as a mnemonic: it would underline
+        // the next character and take Alt+that key. The label draws the text as it is.
+        text: label.replace(/&/g, "&&")
         font.pixelSize: Theme.bodySize
         leftPadding: 64
+        contentItem: PlainLabel {
+            objectName: "entryLabel"
+            text: entry.label
+            font: entry.font
+            color: Theme.text
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+        }
         Icon {
             anchors.left: parent.left
             anchors.leftMargin: 20
@@ -37,7 +48,7 @@ Drawer {
             name: entry.iconName
             color: entry.iconColour
         }
-        Accessible.name: text
+        Accessible.name: label
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
     }
@@ -83,7 +94,7 @@ Drawer {
                     iconName: "group"
                     onClicked: {
                         if (menu.anonymous)
-                            NoticeQueue.show("Anonymous User", "You are login as an anonymous user")
+                            NoticeQueue.show("left_menu.anonymous_user_title", "left_menu.anonymous_user_msg")
                         else
                             menu.open_("/update-profile")
                     }

@@ -57,8 +57,9 @@ Page {
         ToolBar {
             id: titleBar
             width: parent.width
-            // One height whether or not the bar holds buttons, so pages line up.
-            implicitHeight: 48
+            // One height whether or not the bar holds buttons, so pages line up; a title too
+            // long for one line (the mailbox's count in Vietnamese) gets a second one.
+            implicitHeight: Math.max(48, titleLabel.visible ? titleLabel.implicitHeight + 8 : 0)
             Material.foreground: Theme.text
             // Drawn by hand: the style's raised bar needs shader effects that a machine
             // without OpenGL cannot draw.
@@ -138,6 +139,8 @@ Page {
         width: parent ? parent.width : 0
         text: layout.title
         // Titles carry players' names: outside text, never markup.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         color: Theme.text
         font.pixelSize: Theme.titleSize + 2
@@ -151,7 +154,7 @@ Page {
         objectName: "menuButton"
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         iconName: "menu"
-        label: "Menu"
+        label: qsTrId("tooltip.menu")
         onClicked: layout.openMenu()
     }
 
@@ -161,7 +164,7 @@ Page {
         objectName: "backButton"
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         iconName: "arrow_back"
-        label: "Back"
+        label: qsTrId("tooltip.back")
         onClicked: Navigation.pop()
     }
 

@@ -26,16 +26,17 @@ Column {
         width: panel.width
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
-        Accessible.name: panel.zone
+        Accessible.name: qsTrId(panel.zone)
         onClicked: panel.expanded = !panel.expanded
         contentItem: RowLayout {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
                 PlainLabel {
+                    objectName: "zoneName_" + panel.zone
                     Layout.fillWidth: true
-                    // The zone as stored: the reasons beneath it carry the translations.
-                    text: panel.zone
+                    // Zone names are keys of the catalogue, as on the training page.
+                    text: qsTrId(panel.zone)
                     color: Theme.text
                     font.pixelSize: Theme.bodySize
                     font.weight: Font.DemiBold

@@ -11,6 +11,8 @@ Pane {
     // "right", "wrong" or "correct"
     property string kind: "correct"
     property string entry
+    // The catalogue key of the text shown; the entry itself for zones and knowledge-base names.
+    property string textKey: entry
 
     padding: 8
     Material.elevation: 3
@@ -35,8 +37,8 @@ Pane {
         }
         PlainLabel {
             id: label
-            // Entries the catalogue has no text for, such as true and false, show as they are.
-            text: qsTrId(chip.entry)
+            objectName: "chipLabel"
+            text: qsTrId(chip.textKey)
             font.pixelSize: 14
             color: chip.kind === "correct" ? Theme.text : "white"
         }

@@ -12,6 +12,8 @@ ColumnLayout {
     property bool compare: false
     property var playerValues: []
     property var correctValues: []
+    // The catalogue key shown for an entry that is not itself a key, by entry.
+    property var entryKeys: ({})
 
     spacing: 8
 
@@ -48,6 +50,7 @@ ColumnLayout {
                 required property string modelData
                 objectName: "playerChip_" + modelData
                 entry: modelData
+                textKey: section.entryKeys[modelData] || modelData
                 kind: section.correctValues.indexOf(modelData) >= 0 ? "right" : "wrong"
             }
         }
@@ -73,6 +76,7 @@ ColumnLayout {
                 required property string modelData
                 objectName: "correctChip_" + modelData
                 entry: modelData
+                textKey: section.entryKeys[modelData] || modelData
                 kind: "correct"
             }
         }

@@ -25,13 +25,17 @@ Rectangle {
         return -1
     }
 
+    // The segment under the thumb; segments are as wide as their labels need, so the thumb
+    // takes the chosen one's place and size.
+    readonly property Item selectedSegment: segments.count > 0 && selectedIndex >= 0 ? segments.itemAt(selectedIndex) : null
+
     Rectangle {
         id: thumb
-        visible: selector.selectedIndex >= 0
+        visible: selector.selectedSegment !== null
         y: 4
         height: parent.height - 8
-        width: (selector.width - 8) / Math.max(1, selector.options.length)
-        x: 4 + Math.max(0, selector.selectedIndex) * width
+        width: selector.selectedSegment ? selector.selectedSegment.width : 0
+        x: 4 + (selector.selectedSegment ? selector.selectedSegment.x : 0)
         radius: height / 2
         color: Theme.surface
         Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
@@ -43,15 +47,19 @@ Rectangle {
         anchors.margins: 4
         spacing: 0
         Repeater {
+            id: segments
             model: selector.options
             delegate: AbstractButton {
                 id: segment
                 required property var modelData
                 required property int index
                 objectName: "segment_" + modelData.key
+                // Long labels ("Theo hệ thống") take the room short ones leave.
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitContentWidth + leftPadding + rightPadding
+                leftPadding: 12
+                rightPadding: 12
                 checkable: true
                 checked: index === selector.selectedIndex
                 focusPolicy: Qt.StrongFocus
@@ -68,22 +76,27 @@ Rectangle {
                     border.width: segment.visualFocus ? 2 : 0
                     border.color: Theme.primary
                 }
-                contentItem: Row {
-                    spacing: 6
-                    anchors.centerIn: parent
-                    Icon {
-                        name: segment.modelData.icon || ""
-                        visible: name.length > 0
-                        size: 18
-                        color: segment.checked ? Theme.primary : Theme.icon
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    PlainLabel {
-                        text: segment.text
-                        font.pixelSize: 14
-                        font.weight: segment.checked ? Font.DemiBold : Font.Normal
-                        color: Theme.text
-                        anchors.verticalCenter: parent.verticalCenter
+                contentItem: Item {
+                    implicitWidth: content.implicitWidth
+                    implicitHeight: content.implicitHeight
+                    Row {
+                        id: content
+                        spacing: 6
+                        anchors.centerIn: parent
+                        Icon {
+                            name: segment.modelData.icon || ""
+                            visible: name.length > 0
+                            size: 18
+                            color: segment.checked ? Theme.primary : Theme.icon
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        PlainLabel {
+                            text: segment.text
+                            font.pixelSize: 14
+                            font.weight: segment.checked ? Font.DemiBold : Font.Normal
+                            color: Theme.text
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
                     }
                 }
             }

@@ -37,7 +37,7 @@ Row {
 
     CaptionButton {
         objectName: "minimiseButton"
-        text: "Minimise"
+        text: qsTrId("tooltip.minimise")
         iconName: "minimize"
         iconColour: "#805306"
         hoverIcon: "#805306"
@@ -48,7 +48,7 @@ Row {
     }
     CaptionButton {
         objectName: "closeButton"
-        text: "Close"
+        text: qsTrId("tooltip.close")
         iconName: "close"
         iconColour: "#805306"
         hoverIcon: "white"
@@ -60,7 +60,7 @@ Row {
     Item {
         objectName: "dragArea"
         Accessible.role: Accessible.Grip
-        Accessible.name: "Move the window"
+        Accessible.name: qsTrId("tooltip.move_window")
         width: 32
         height: 40
         Icon {

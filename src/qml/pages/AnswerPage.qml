@@ -55,7 +55,7 @@ PageLayout {
     function showReason(reason) {
         info.show(qsTrId(reason.name),
                   reason.description ? qsTrId(reason.description) : qsTrId("answer_page.no_description"),
-                  qsTrId("answer_page.example") + " " + (reason.example ? reason.example : qsTrId("answer_page.no_example")),
+                  qsTrId("answer_page.example") + " " + (reason.example ? qsTrId(reason.example) : qsTrId("answer_page.no_example")),
                   [])
     }
 
@@ -112,16 +112,8 @@ PageLayout {
         Material.background: Theme.primary
         Material.foreground: Theme.text
         Material.accent: Theme.textOnPrimary
-        TabButton {
-            objectName: "reasonsTab"
-            text: qsTrId("training_page.phishing_reasons_tab")
-            Accessible.name: text
-        }
-        TabButton {
-            objectName: "typesTab"
-            text: qsTrId("training_page.phishing_types_tab")
-            Accessible.name: text
-        }
+        PageTab { objectName: "reasonsTab"; text: qsTrId("training_page.phishing_reasons_tab") }
+        PageTab { objectName: "typesTab"; text: qsTrId("training_page.phishing_types_tab") }
     }
     tabBar: email !== undefined && Levels.asks(level, Levels.Types) ? levelThreeTabs : null
 
@@ -164,7 +156,7 @@ PageLayout {
         leading: IconButton {
             objectName: "errorBackButton"
             iconName: "arrow_back"
-            label: "Back"
+            label: qsTrId("tooltip.back")
             onClicked: Navigation.pop()
         }
     }

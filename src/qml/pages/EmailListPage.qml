@@ -47,7 +47,7 @@ PageLayout {
     leading: IconButton {
         objectName: "homeButton"
         iconName: "home"
-        label: "Home"
+        label: qsTrId("tooltip.home")
         onClicked: Navigation.replaceAll("/home")
     }
 
@@ -56,7 +56,7 @@ PageLayout {
             objectName: "filterButton"
             // The empty funnel while every e-mail is shown, the full one while answered ones are hidden.
             iconName: page.showAll ? "filter_list" : "filter_alt"
-            label: page.showAll ? "Hide answered e-mails" : "Show every e-mail"
+            label: qsTrId(page.showAll ? "tooltip.hide_answered_emails" : "tooltip.show_every_email")
             onClicked: EmailsController.changeFilter()
         }
     ]

@@ -83,7 +83,7 @@ PageLayout {
         leading: IconButton {
             objectName: "errorBackButton"
             iconName: "arrow_back"
-            label: "Back"
+            label: qsTrId("tooltip.back")
             onClicked: Navigation.pop()
         }
     }
@@ -124,6 +124,9 @@ PageLayout {
                 Layout.fillWidth: true
                 questionKey: Levels.questionKey(Levels.Verdict)
                 compare: true
+                // The verdicts are stored as true and false; the player reads them as the words
+                // of the answer buttons.
+                entryKeys: ({ "true": "email_page.is_phishing_email", "false": "email_page.not_phishing_email" })
                 // An answer stored without a verdict has nothing to show on the player's side.
                 playerValues: page.ready && page.answer.isPhishingEmail !== undefined && page.answer.isPhishingEmail !== null
                               ? [String(page.answer.isPhishingEmail === true)] : []

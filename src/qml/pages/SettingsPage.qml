@@ -35,9 +35,9 @@ PageLayout {
         Material.background: Theme.primary
         Material.foreground: Theme.text
         Material.accent: Theme.textOnPrimary
-        TabButton { objectName: "generalTab"; font.capitalization: Font.MixedCase; text: qsTrId("settings.general.title") }
-        TabButton { objectName: "sharingTab"; font.capitalization: Font.MixedCase; text: qsTrId("settings.sharing.title") }
-        TabButton { objectName: "playerProfileTab"; font.capitalization: Font.MixedCase; text: qsTrId("settings.playerProfile.title") }
+        PageTab { objectName: "generalTab"; text: qsTrId("settings.general.title") }
+        PageTab { objectName: "sharingTab"; text: qsTrId("settings.sharing.title") }
+        PageTab { objectName: "playerProfileTab"; text: qsTrId("settings.playerProfile.title") }
     }
 
     StackLayout {

@@ -20,7 +20,7 @@ PageLayout {
     function showReason(reason) {
         const description = typeof reason.description === "string" ? qsTrId(reason.description)
                                                                      : qsTrId("answer_page.no_description")
-        const example = typeof reason.example === "string" ? qsTrId("answer_page.example") + " " + reason.example
+        const example = typeof reason.example === "string" ? qsTrId("answer_page.example") + " " + qsTrId(reason.example)
                                                              : qsTrId("answer_page.no_example")
         reasonNotice.show(qsTrId(reason.name), description, example)
     }
@@ -99,9 +99,9 @@ PageLayout {
         Material.background: Theme.primary
         Material.foreground: Theme.text
         Material.accent: Theme.textOnPrimary
-        TabButton { objectName: "overviewTab"; font.capitalization: Font.MixedCase; text: qsTrId("training_page.overview_tab") }
-        TabButton { objectName: "reasonsTab"; font.capitalization: Font.MixedCase; text: qsTrId("training_page.phishing_reasons_tab") }
-        TabButton { objectName: "typesTab"; font.capitalization: Font.MixedCase; text: qsTrId("training_page.phishing_types_tab") }
+        PageTab { objectName: "overviewTab"; text: qsTrId("training_page.overview_tab") }
+        PageTab { objectName: "reasonsTab"; text: qsTrId("training_page.phishing_reasons_tab") }
+        PageTab { objectName: "typesTab"; text: qsTrId("training_page.phishing_types_tab") }
     }
 
     StackLayout {
