@@ -1,8 +1,13 @@
 #include "email_reader.h"
 
+#include "controllers/phishing_reason_controller.h"
+#include "controllers/phishing_type_controller.h"
 #include "core/debug_log.h"
+#include "core/service_registry.h"
+#include "game/email_flags.h"
 #include "game/email_html.h"
 #include "game/player_profile.h"
+#include "game/unbroken_addresses.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -54,7 +59,44 @@ EmailModel emailOf(const QVariant &value)
         for (const QVariant &a : attachments.toList())
             e.attachments->push_back(Attachment { optionalText(a.toMap(), QStringLiteral("name")) });
     }
+    for (const QVariant &c : m.value(QStringLiteral("clues")).toList()) {
+        const QVariantMap clue = c.toMap();
+        e.clues.push_back({ clue.value(QStringLiteral("zone")).toString(),
+            clue.value(QStringLiteral("reason")).toString(), clue.value(QStringLiteral("text")).toString() });
+    }
     return e;
+}
+
+std::optional<AnswerModel> answerOf(const QVariant &value)
+{
+    const QVariantMap m = value.toMap();
+    if (m.isEmpty())
+        return std::nullopt;
+    AnswerModel a;
+    a.emailId = m.value(QStringLiteral("emailId")).toString();
+    a.level = m.value(QStringLiteral("level")).toLongLong();
+    const QVariant verdict = m.value(QStringLiteral("isPhishingEmail"));
+    if (verdict.isValid() && !verdict.isNull())
+        a.answer.isPhishingEmail = verdict.toBool();
+    a.answer.problemZones = m.value(QStringLiteral("problemZones")).toStringList();
+    a.answer.phishingReasons = m.value(QStringLiteral("phishingReasons")).toStringList();
+    a.answer.phishingTypes = m.value(QStringLiteral("phishingTypes")).toStringList();
+    return a;
+}
+
+QString kindName(EmailFlag::Kind kind)
+{
+    switch (kind) {
+    case EmailFlag::Kind::Reason:
+        return QStringLiteral("reason");
+    case EmailFlag::Kind::Zone:
+        return QStringLiteral("zone");
+    case EmailFlag::Kind::Type:
+        return QStringLiteral("type");
+    case EmailFlag::Kind::Safe:
+        break;
+    }
+    return QStringLiteral("safe");
 }
 
 UserModel userOf(const QVariant &value)
@@ -81,9 +123,40 @@ QString EmailReader::personalise(const QString &text, const QVariant &email, con
     return PlayerProfile::apply(text, emailOf(email), userOf(user));
 }
 
-QString EmailReader::bodyHtml(const QString &html, const QVariant &email, const QVariant &user)
+QString EmailReader::bodyHtml(const QString &html, const QVariant &email, const QVariant &user, int width,
+    const QVariant &marks, bool showLinkTargets)
 {
-    return EmailHtml::prepare(PlayerProfile::apply(html, emailOf(email), userOf(user), PlayerProfile::Target::Html));
+    EmailHtml::Options options;
+    options.fitWidth = std::max(width, 120);
+    options.showLinkTargets = showLinkTargets;
+    for (const QVariant &item : marks.toList()) {
+        const QVariantMap mark = item.toMap();
+        options.marks.push_back({ mark.value(QStringLiteral("text")).toString(),
+            mark.value(QStringLiteral("label")).toString(), mark.value(QStringLiteral("current")).toBool() });
+    }
+    return EmailHtml::prepare(
+        PlayerProfile::apply(html, emailOf(email), userOf(user), PlayerProfile::Target::Html), options);
+}
+
+QString EmailReader::wholeAddresses(const QString &text)
+{
+    return keepAddressesWhole(text);
+}
+
+QVariantList EmailReader::flags(const QVariant &email, const QVariant &answer)
+{
+    QVariantList out;
+    if (!email.isValid() || email.isNull())
+        return out;
+    const auto found = emailFlags(emailOf(email), service<PhishingReasonController>().phishingReasons(),
+        service<PhishingTypeController>().phishingTypes(), answerOf(answer));
+    for (const EmailFlag &flag : found) {
+        out << QVariantMap { { QStringLiteral("zone"), flag.zone }, { QStringLiteral("kind"), kindName(flag.kind) },
+            { QStringLiteral("title"), flag.title }, { QStringLiteral("description"), flag.description },
+            { QStringLiteral("anchors"), flag.anchors },
+            { QStringLiteral("found"), flag.found ? QVariant(*flag.found) : QVariant() } };
+    }
+    return out;
 }
 
 bool EmailReader::bodyTooLarge(const QString &body)

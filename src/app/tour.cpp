@@ -110,6 +110,36 @@ QString answerOneAtCurrentLevel()
     return ids.last();
 }
 
+// The mailbox's first phishing e-mail with clues marked, for the pictures of "Show me".
+QString clueEmailId()
+{
+    RecordListModel &emails = *service<EmailsController>().model();
+    for (int row = 0; row < emails.rowCount(); ++row) {
+        const QVariantMap email = emails.get(row);
+        if (!email.value(QStringLiteral("problemZones")).toStringList().isEmpty()
+            && email.value(QStringLiteral("clues")).toList().size() >= 2)
+            return email.value(QStringLiteral("emailId")).toString();
+    }
+    return mailboxIds().value(0);
+}
+
+// An answer at the player's level that finds some of that e-mail's clues and misses the
+// rest; the player's progress is left as it is.
+void answerPartly()
+{
+    auto &answers = service<AnswersController>();
+    const auto user = service<UserController>().currentUser();
+    const QString id = clueEmailId();
+    if (!user || id.isEmpty())
+        return;
+    const QVariantMap email = service<EmailsController>().emailById(id).toMap();
+    answers.setPhishing(true);
+    answers.setSelectedZones(email.value(QStringLiteral("problemZones")).toStringList().mid(0, 2));
+    answers.setSelectedReasons(email.value(QStringLiteral("reasons")).toStringList().mid(0, 1));
+    answers.setSelectedTypes({});
+    answers.submitAnswer(id, user->uid, user->level, 45.0, 30, QDateTime::currentDateTime());
+}
+
 } // namespace
 
 Tour::Tour(QQuickWindow &window, const QString &folder, QObject *parent)
@@ -215,6 +245,7 @@ void Tour::buildSteps()
             } },
         { {}, [] { navigate(&Navigation::replaceAll, QStringLiteral("/home")); }, 300 },
         { QStringLiteral("result"), pushEmail(QStringLiteral("/results/"), 1) },
+        { QStringLiteral("show-me-level-0"), pushEmail(QStringLiteral("/show-me/"), 0) },
         { QStringLiteral("next-level"), alone(QStringLiteral("/next-level/1")) },
         { QStringLiteral("update-profile"), alone(QStringLiteral("/update-profile")) },
         { QStringLiteral("update-profile-dialog"), [this] { callOnPage("openUpdateDialog"); } },
@@ -226,12 +257,21 @@ void Tour::buildSteps()
             1500 },
         { {}, level(1), 800 },
         { QStringLiteral("answer-level-1"), pushEmail(QStringLiteral("/answers/"), 4, QStringLiteral("?duration=41")) },
+        { {}, [] { answerPartly(); }, 600 },
+        { {}, [] { navigate(&Navigation::push, QStringLiteral("/show-me/") + clueEmailId()); }, 800 },
+        { QStringLiteral("show-me-level-1"), [this] { callOnPage("step", { 1 }); } },
         { {}, level(2), 800 },
         { QStringLiteral("answer-level-2"), pushEmail(QStringLiteral("/answers/"), 4, QStringLiteral("?duration=67")) },
+        { {}, [] { answerPartly(); }, 600 },
+        { {}, [] { navigate(&Navigation::push, QStringLiteral("/show-me/") + clueEmailId()); }, 800 },
+        { QStringLiteral("show-me-level-2"), [this] { callOnPage("step", { 1 }); } },
         { {}, level(3), 800 },
         { QStringLiteral("email-level-3"), pushEmail(QStringLiteral("/emails/"), 5) },
         { QStringLiteral("answer-level-3"), pushEmail(QStringLiteral("/answers/"), 5, QStringLiteral("?duration=94")) },
         { QStringLiteral("answer-level-3-types"), [this] { callOnPage("selectTab", { 1 }); } },
+        { {}, [] { answerPartly(); }, 600 },
+        { {}, [] { navigate(&Navigation::push, QStringLiteral("/show-me/") + clueEmailId()); }, 800 },
+        { QStringLiteral("show-me-level-3"), [this] { callOnPage("step", { 1 }); } },
         { QStringLiteral("error"), alone(QStringLiteral("/error")) },
         { QStringLiteral("unknown"), alone(QStringLiteral("/no-such-page")) },
         { QStringLiteral("training-overview"), alone(QStringLiteral("/training")) },

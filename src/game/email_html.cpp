@@ -1,6 +1,7 @@
 #include "email_html.h"
 
 #include "html_nesting.h"
+#include "unbroken_addresses.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -142,7 +143,53 @@ QString safeDeclarations(const QString &style)
     return kept.join(u';');
 }
 
-QString rebuilt(const Tag &tag)
+// A width in pixels ("600", "600px"), or none for a share ("100%") or anything else.
+std::optional<int> pixels(QStringView value)
+{
+    value = value.trimmed();
+    if (value.endsWith(u"px"_s, Qt::CaseInsensitive))
+        value.chop(2);
+    bool ok = false;
+    const int n = value.trimmed().toInt(&ok);
+    return ok && n >= 0 ? std::optional(n) : std::nullopt;
+}
+
+// How a fixed width fits: kept, or replaced (an empty text drops it).
+struct FitRules {
+    int fitWidth = 0;
+    // Inside a table whose own width was too wide: its cells' widths would keep it so.
+    bool inShrunkTable = false;
+};
+
+std::optional<QString> fittedWidth(const QString &element, const QString &value, const FitRules &fit)
+{
+    const std::optional<int> px = pixels(value);
+    const bool cell = element == u"td"_s || element == u"th"_s;
+    if (!px || (*px <= fit.fitWidth && !(cell && fit.inShrunkTable)))
+        return std::nullopt;
+    return element == u"table"_s ? u"100%"_s : QString();
+}
+
+// Declarations of width that would not fit lose their fixed width.
+QString fittedDeclarations(const QString &element, const QString &style, const FitRules &fit)
+{
+    QStringList kept;
+    for (const QString &declaration : style.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype colon = declaration.indexOf(u':');
+        const QString property = declaration.left(colon).trimmed().toLower();
+        if (colon > 0 && (property == u"width"_s || property == u"min-width"_s)) {
+            if (auto fitted = fittedWidth(element, declaration.mid(colon + 1), fit)) {
+                if (!fitted->isEmpty() && property == u"width"_s)
+                    kept << u"width:"_s + *fitted;
+                continue;
+            }
+        }
+        kept << declaration;
+    }
+    return kept.join(u';');
+}
+
+QString rebuilt(const Tag &tag, const FitRules &fit)
 {
     if (tag.end)
         return u"</"_s + tag.name + u'>';
@@ -150,8 +197,12 @@ QString rebuilt(const Tag &tag)
     for (const auto &[key, raw] : tag.attributes) {
         if (!keptAttributes.contains(key) || (key == u"href"_s && tag.name != u"a"_s))
             continue;
-        const QString value = key == u"style"_s ? safeDeclarations(raw) : raw;
-        if (key == u"style"_s && value.isEmpty())
+        QString value = raw;
+        if (key == u"style"_s)
+            value = fittedDeclarations(tag.name, safeDeclarations(raw), fit);
+        else if (key == u"width"_s)
+            value = fittedWidth(tag.name, raw, fit).value_or(raw);
+        if ((key == u"style"_s || key == u"width"_s) && value.isEmpty())
             continue;
         out += u' ' + key + u'=' + quoted(value);
     }
@@ -177,11 +228,16 @@ struct Pass {
 };
 
 class Pictures;
-Pass preparePass(QStringView s, int tableLimit, Pictures &pictures);
+Pass preparePass(QStringView s, int tableLimit, Pictures &pictures, const EmailHtml::Options &options);
 
 // The embedded pictures of one body, each decoded once however often it is shown.
 class Pictures {
 public:
+    explicit Pictures(int fitWidth)
+        : fitWidth_(fitWidth)
+    {
+    }
+
     QString image(const Tag &tag)
     {
         const QString src = tag.attribute(u"src"_s).trimmed();
@@ -191,8 +247,18 @@ public:
         if (!*known)
             return EmailHtml::placeholder(tag.attribute(u"alt"_s));
         QString out = u"<img src="_s + quoted(**known);
-        for (const QString &key : { u"alt"_s, u"width"_s, u"height"_s, u"align"_s }) {
-            const QString value = tag.attribute(key);
+        QString width = tag.attribute(u"width"_s);
+        QString height = tag.attribute(u"height"_s);
+        // A picture wider than the body shrinks to it, keeping its shape.
+        const std::optional<int> w = pixels(width);
+        if (w && *w > fitWidth_ && fitWidth_ > 0) {
+            if (const std::optional<int> h = pixels(height))
+                height = QString::number(qint64(*h) * fitWidth_ / *w);
+            width = QString::number(fitWidth_);
+        }
+        for (const auto &[key, value] :
+            { std::pair { u"alt"_s, tag.attribute(u"alt"_s) }, std::pair { u"width"_s, width },
+                std::pair { u"height"_s, height }, std::pair { u"align"_s, tag.attribute(u"align"_s) } }) {
             if (!value.isEmpty())
                 out += u' ' + key + u'=' + quoted(value);
         }
@@ -200,6 +266,7 @@ public:
     }
 
 private:
+    int fitWidth_;
     qint64 pixelsLeft_ = EmailHtml::maxPicturePixels;
     QHash<QString, std::optional<QString>> written_;
 };
@@ -303,7 +370,7 @@ bool EmailHtml::styleCanLoad(const QString &css)
     return loading.match(css).hasMatch();
 }
 
-QString EmailHtml::prepare(const QString &input)
+QString EmailHtml::prepare(const QString &input, const Options &options)
 {
     if (isTooLarge(input))
         return {};
@@ -311,39 +378,99 @@ QString EmailHtml::prepare(const QString &input)
     QString html = input;
     html.remove(u"height: 100%"_s).remove(u"height:100%"_s);
 
-    Pictures pictures;
-    Pass pass = preparePass(html, maxTableNesting, pictures);
+    Pictures pictures(options.fitWidth);
+    Pass pass = preparePass(html, maxTableNesting, pictures, options);
     int tableLimit = maxTableNesting;
     while (tableLimit > 0 && pass.layoutWeight(tableLimit) > maxLayoutWeight)
         --tableLimit;
     if (tableLimit < maxTableNesting)
-        pass = preparePass(html, tableLimit, pictures);
+        pass = preparePass(html, tableLimit, pictures, options);
     return pass.out;
 }
 
 namespace {
 
-Pass preparePass(QStringView s, int tableLimit, Pictures &pictures)
+QString textEscaped(const QString &text)
+{
+    QString out = text;
+    return out.replace(u'<', u"&lt;"_s).replace(u'>', u"&gt;"_s);
+}
+
+// Writes runs of text: addresses kept whole, and the marks of "Show me", each where its
+// text first appears.
+class TextWriter {
+public:
+    explicit TextWriter(const EmailHtml::Options &options)
+        : marks_(options.marks)
+        , used_(options.marks.size(), false)
+    {
+    }
+
+    void write(QString &out, QStringView run)
+    {
+        QString text = run.toString();
+        text.replace(u'>', u"&gt;"_s);
+        qsizetype done = 0;
+        for (;;) {
+            // The mark that starts first in what is left, the longer one on a tie.
+            qsizetype at = -1;
+            size_t which = 0;
+            for (size_t m = 0; m < marks_.size(); ++m) {
+                if (used_[m] || marks_[m].text.isEmpty())
+                    continue;
+                const qsizetype found = text.indexOf(marks_[m].text, done);
+                if (found >= 0
+                    && (at < 0 || found < at || (found == at && marks_[m].text.size() > marks_[which].text.size()))) {
+                    at = found;
+                    which = m;
+                }
+            }
+            if (at < 0)
+                break;
+            const EmailHtml::Options::Mark &mark = marks_[which];
+            used_[which] = true;
+            out += keepAddressesWhole(text.sliced(done, at - done));
+            out += mark.current ? u"<span style=\"background-color:#FF8A80;color:#000000;\"><b><u>"_s
+                                : u"<span style=\"background-color:#FFE082;color:#000000;\"><b>"_s;
+            out += u'[' + textEscaped(mark.label) + u"]&nbsp;"_s + keepAddressesWhole(mark.text);
+            out += mark.current ? u"</u></b></span>"_s : u"</b></span>"_s;
+            done = at + mark.text.size();
+        }
+        out += keepAddressesWhole(text.sliced(done));
+    }
+
+private:
+    const std::vector<EmailHtml::Options::Mark> &marks_;
+    std::vector<bool> used_;
+};
+
+Pass preparePass(QStringView s, int tableLimit, Pictures &pictures, const EmailHtml::Options &options)
 {
     const qsizetype n = s.size();
     Pass pass;
     QString &out = pass.out;
     out.reserve(n);
     HtmlNesting nesting(out, s, tableLimit);
+    TextWriter writer(options);
+    FitRules fit { options.fitWidth, false };
+    // Whether each open table was too wide, innermost last.
+    QList<bool> shrunkTables;
+    // The address of the link being written, for "Show me".
+    QString openLink;
     QString skipped;
     int skipDepth = 0;
     qsizetype i = 0;
     while (i < n) {
         const QChar c = s[i];
         if (c != u'<') {
+            qsizetype end = s.indexOf(u'<', i);
+            if (end < 0)
+                end = n;
             if (skipDepth == 0) {
-                if (c == u'>')
-                    out += u"&gt;"_s;
-                else
-                    out += c;
-                ++pass.weight[size_t(nesting.tableDepth())];
+                writer.write(out, s.sliced(i, end - i));
+                pass.weight[size_t(nesting.tableDepth())] += end - i;
             }
-            ++i;
+            i = end;
             continue;
         }
         if (s.sliced(i).startsWith(u"<!--")) {
@@ -404,13 +531,27 @@ Pass preparePass(QStringView s, int tableLimit, Pictures &pictures)
         }
         if (!keptElements.contains(tag.name))
             continue;
-        if (voidElements.contains(tag.name))
-            out += tag.end ? QString() : rebuilt(tag);
-        else if (tag.end)
+        fit.inShrunkTable = !shrunkTables.isEmpty() && shrunkTables.last();
+        if (voidElements.contains(tag.name)) {
+            out += tag.end ? QString() : rebuilt(tag, fit);
+        } else if (tag.end) {
             nesting.end(tag.name);
-        else if (nesting.start(tag.name)) {
-            out += rebuilt(tag);
+            if (tag.name == u"table"_s && !shrunkTables.isEmpty())
+                shrunkTables.removeLast();
+            if (tag.name == u"a"_s && !openLink.isEmpty()) {
+                out += u"<span style=\"color:#B71C1C;\"> [&#8594;&nbsp;"_s + keepAddressesWhole(textEscaped(openLink))
+                    + u"]</span>"_s;
+                openLink.clear();
+            }
+        } else if (nesting.start(tag.name)) {
+            out += rebuilt(tag, fit);
             pass.weight[size_t(nesting.tableDepth())] += EmailHtml::elementWeight;
+            if (tag.name == u"table"_s) {
+                const std::optional<int> own = pixels(tag.attribute(u"width"_s));
+                shrunkTables << (own && *own > fit.fitWidth);
+            }
+            if (tag.name == u"a"_s && options.showLinkTargets)
+                openLink = tag.attribute(u"href"_s).trimmed();
         }
     }
     nesting.finish();

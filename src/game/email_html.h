@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace hw {
 
@@ -29,7 +30,26 @@ public:
     // weighed by the tables around them, pass maxLayoutWeight, the tables nest less deep,
     // down to none. Embedded pictures past maxPicturePixels in all become placeholders, and
     // a body over maxBodyBytes prepares to nothing.
-    static QString prepare(const QString &html);
+    //
+    // Bodies are fitted to the width they are shown in: a fixed width wider than it (tables,
+    // blocks, pictures) shrinks to it and the cells of such a table lose theirs; addresses
+    // and domains in the text are kept from breaking (keepAddressesWhole).
+    struct Options {
+        // The width the body is shown in, in pixels.
+        int fitWidth = 320;
+        // Each link's address drawn after its text ("Show me").
+        bool showLinkTargets = false;
+        // Texts to mark where they first appear, each led by its label; the current one
+        // is drawn stronger.
+        struct Mark {
+            QString text;
+            QString label;
+            bool current = false;
+        };
+        std::vector<Mark> marks;
+    };
+    static QString prepare(const QString &html, const Options &options);
+    static QString prepare(const QString &html) { return prepare(html, Options {}); }
 
     // The largest body, in bytes of UTF-8, that the game draws and the catalogue accepts.
     static constexpr qsizetype maxBodyBytes = 32 * 1024;

@@ -14,6 +14,29 @@ std::vector<From> readFromList(const DocumentReader &r, QStringView key)
     return out;
 }
 
+// Clues only help to explain an answer, so one written wrongly is left out rather than
+// costing the player the whole e-mail.
+std::vector<EmailClue> readClues(const DocMap &map)
+{
+    std::vector<EmailClue> out;
+    const DocValue *list = map.find(u"clues");
+    if (!list || !list->isList())
+        return out;
+    for (const DocValue &entry : list->toList()) {
+        if (!entry.isMap())
+            continue;
+        const DocMap &m = entry.toMap();
+        const DocValue *zone = m.find(u"zone");
+        const DocValue *reason = m.find(u"reason");
+        const DocValue *text = m.find(u"text");
+        if (!zone || !zone->isText() || (reason && !reason->isNull() && !reason->isText()) || !text || !text->isText()
+            || text->toText().trimmed().isEmpty())
+            continue;
+        out.push_back({ zone->toText(), reason && reason->isText() ? reason->toText() : QString(), text->toText() });
+    }
+    return out;
+}
+
 } // namespace
 
 From From::fromMap(const DocMap &map)
@@ -59,6 +82,7 @@ EmailModel EmailModel::fromMap(const DocMap &map)
     e.from = readFromList(r, u"from");
     e.to = readFromList(r, u"to");
     e.cc = readFromList(r, u"cc");
+    e.clues = readClues(map);
     return e;
 }
 

@@ -27,6 +27,19 @@ struct Attachment {
     bool operator==(const Attachment &) const = default;
 };
 
+// A place inside an e-mail that a clue points at, finer than its problem zone: a word of
+// the subject or body, a link's text, an attachment's name. Optional in stored documents;
+// readers that do not know the field pass over it.
+struct EmailClue {
+    QString zone;
+    // The phishing reason it shows, or empty for a sign that the e-mail is safe (or a clue
+    // of the zone as a whole).
+    QString reason;
+    QString text;
+
+    bool operator==(const EmailClue &) const = default;
+};
+
 // One simulated e-mail. The game only reads these.
 struct EmailModel {
     std::optional<std::vector<Attachment>> attachments;
@@ -42,6 +55,7 @@ struct EmailModel {
     std::vector<From> from;
     std::vector<From> to;
     std::vector<From> cc;
+    std::vector<EmailClue> clues;
 
     static EmailModel fromMap(const DocMap &map);
     // The only phishing flag there is: an e-mail with problem zones is phishing.

@@ -32,8 +32,12 @@ QVariantMap toVariant(const EmailModel &e)
             list << QVariantMap { { "name", optional(a.name) } };
         attachments = list;
     }
+    QVariantList clues;
+    for (const EmailClue &c : e.clues)
+        clues << QVariantMap { { "zone", c.zone }, { "reason", c.reason }, { "text", c.text } };
     return {
         { "emailId", e.emailId },
+        { "clues", clues },
         { "attachments", attachments },
         { "phishingTypes", e.phishingTypes },
         { "reasons", e.reasons },

@@ -34,6 +34,7 @@ constexpr std::array routes {
     Route { "/emails", "EmailListPage" },
     Route { "/answers/:emailId", "AnswerPage", { "duration" } },
     Route { "/results/:emailId", "ResultPage" },
+    Route { "/show-me/:emailId", "ShowMePage" },
     Route { "/next-level/:level", "NextLevelPage" },
 };
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Hookwarden
 import HookwardenTest
@@ -109,13 +110,29 @@ TestCase {
         const view = show({ html: '<p><a href="https://harbour-bank.login-check.example/verify">https://harbour-bank.example</a></p>'
                                   + '<p>More text below the link.</p>' })
         const body = findChild(view, "emailHtml")
-        const status = findChild(view, "linkStatus")
-        verify(!status.visible)
+        compare(view.statusLink, "")
         mouseMove(body, 30, 8)
-        tryVerify(() => status.visible)
-        compare(status.text, "https://harbour-bank.login-check.example/verify")
+        tryCompare(view, "statusLink", "https://harbour-bank.login-check.example/verify")
         mouseMove(body, 30, body.contentHeight - 4)
-        tryVerify(() => !status.visible)
+        tryCompare(view, "statusLink", "")
+    }
+
+    // Wide bodies fit the reader; what still overflows keeps its scroll bar in sight, and
+    // domains are not broken across lines.
+    function test_wideBodiesFitAndOverflowShows() {
+        const fitted = show({ html: '<table width="900"><tr><td width="450">left</td><td width="450">right</td></tr></table>' })
+        const body = findChild(fitted, "emailHtml")
+        verify(body.text.indexOf('width="100%"') > 0, body.text)
+        verify(body.contentWidth <= body.width + 1, "fitted: " + body.contentWidth + " in " + body.width)
+        compare(findChild(fitted, "bodyHorizontalBar").policy, ScrollBar.AsNeeded)
+
+        const wide = show({ html: '<pre>' + "x".repeat(300) + '</pre>' })
+        tryCompare(findChild(wide, "bodyHorizontalBar"), "policy", ScrollBar.AlwaysOn)
+
+        const domain = show({ html: '<p>Claim at refunds@revenue-gov.example today</p>',
+                              from: [{ name: "Revenue Office Refund Department", email: "refunds@revenue-gov.example" }] })
+        verify(findChild(domain, "emailHtml").text.indexOf("revenue-\u2060gov.example") > 0)
+        verify(findChild(domain, "fromListText").text.indexOf("revenue-\u2060gov.example") > 0)
     }
 
     function test_profiles_data() {
@@ -174,10 +191,16 @@ TestCase {
         const view = show({ attachments: [{ name: "invoice.pdf" }, {}] })
         compare(findChild(view, "attachmentCount").text, "Number of attachments: 2")
         const before = TestGame.notices().length
+        const warning = findChild(view, "attachmentWarning")
+        verify(!warning.visible)
         mouseClick(findChild(view, "attachment_1"))
-        tryVerify(() => TestGame.notices().length === before + 1)
-        compare(TestGame.notices()[before].title, "email_view.warning.title")
-        compare(TestGame.notices()[before].message, "email_view.warning_on_open_attachment")
+        // The warning sits in the reader: a notice would cover the answer buttons.
+        tryVerify(() => warning.visible)
+        compare(findChild(view, "attachmentWarningText").text,
+                "An attachment from an email could be a phishing attach. (For security reason, the attachments have been removed from the original email)")
+        compare(TestGame.notices().length, before)
+        // Its lines keep the reader's margin.
+        verify(findChild(view, "attachmentCount").mapToItem(view, 0, 0).x >= 8)
         verify(TestGame.logLines().some(l => l.indexOf("EmailModel(emailId: reader-" + emailCount) === 0),
                "the record is in the debug log")
     }
@@ -186,6 +209,7 @@ TestCase {
         const view = show({ subject: null, text: null, html: null, from: [], date: null })
         compare(findChild(view, "emailSubject").text, "<empty subject>")
         compare(findChild(view, "emailText").text, "<empty body>")
+        verify(findChild(view, "emailText").leftPadding >= 8, "the body keeps a margin")
         compare(findChild(view, "fromListText").text, "<unknown sending email>")
         compare(findChild(view, "sendingTime").text, "<unknown sending time>")
         compare(findChild(view, "attachmentCount").text, "This email does not have any attachments")

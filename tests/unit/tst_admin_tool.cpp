@@ -313,6 +313,31 @@ private slots:
             << writeEnglish({ en1, email("de-1", "de") }) << "emails/en.json"
             << "$.documents[1].language"
             << "is not in the file's language \"en\"";
+        const auto clue = [](const char *zone, const DocValue &reason, const char *text) {
+            return DocMap { { "zone", zone }, { "reason", reason }, { "text", text } };
+        };
+        QTest::newRow("clues not a list") << writeEnglish({ with(en1, "clues", "soon"), en2 }) << "emails/en.json"
+                                          << "$.documents[0].clues"
+                                          << "must be a list of {zone, reason, text} when given";
+        QTest::newRow("clue without text") << writeEnglish(
+            { with(en1, "clues", DocList { clue("Subject", {}, "About en-1"), clue("Subject", {}, " ") }), en2 })
+                                           << "emails/en.json"
+                                           << "$.documents[0].clues[1]"
+                                           << "must be an object with a zone and a text that is not empty";
+        QTest::newRow("clue in an unknown zone")
+            << writeEnglish({ with(en1, "clues", DocList { clue("Subjet", {}, "About") }), en2 }) << "emails/en.json"
+            << "$.documents[0].clues[0]"
+            << "\"Subjet\" is not one of the eight problem zones";
+        QTest::newRow("clue of a reason the e-mail does not name")
+            << writeEnglish({ with(en1, "clues", DocList { clue("Subject", "reason-weird-link", "About") }), en2 })
+            << "emails/en.json"
+            << "$.documents[0].clues[0]"
+            << "\"reason-weird-link\" is not one of the e-mail's reasons";
+        QTest::newRow("clue text not in its zone") << writeEnglish(
+            { en1, with(en2, "clues", DocList { clue("Subject", {}, "About en-2"), clue("Body", {}, "About en-2") }) })
+                                                   << "emails/en.json"
+                                                   << "$.documents[1].clues[1]"
+                                                   << "\"About en-2\" does not appear in the e-mail's Body";
         const QString difficultyRule = QStringLiteral("must be a whole number from 1 (easy) to 3 (hard) when given");
         QTest::newRow("difficulty too high") << writeEnglish({ en1, with(en2, "difficulty", 4) }) << "emails/en.json"
                                              << "$.documents[1].difficulty" << difficultyRule;

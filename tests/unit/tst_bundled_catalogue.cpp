@@ -138,6 +138,20 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
+
+    // "Show me" points at the main clue of each phishing e-mail, not only at its zone.
+    void everyPhishingEmailMarksAClue()
+    {
+        QStringList faults;
+        for (const CatalogueDocument &d : catalogue_.documents) {
+            if (d.collection != u"emails" || texts(d.body, u"problemZones").isEmpty())
+                continue;
+            const DocValue *clues = d.body.find(u"clues");
+            if (!clues || !clues->isList() || clues->toList().empty())
+                faults << d.key + QStringLiteral(": no clue marked");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBundledCatalogue)

@@ -1,6 +1,7 @@
 // The HTML body of an e-mail made safe for the rich-text renderer.
 #include "data/catalogue_import.h"
 #include "game/email_html.h"
+#include "game/unbroken_addresses.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -87,6 +88,11 @@ private slots:
     void impliedEndsAreWrittenOut_data();
     void impliedEndsAreWrittenOut();
     void bodiesOverTheSizeLimitPrepareToNothing();
+    void bodiesFitTheWidth_data();
+    void bodiesFitTheWidth();
+    void addressesAndDomainsStayWhole_data();
+    void addressesAndDomainsStayWhole();
+    void showMeMarksCluesAndLinkTargets();
 };
 
 // Each input must come out without anything the renderer could fetch (mustNotContain)
@@ -404,6 +410,114 @@ void TestEmailHtml::bodiesOverTheSizeLimitPrepareToNothing()
     // The limit is in bytes of UTF-8: a third as many "€" fit.
     QVERIFY(!EmailHtml::isTooLarge(QString(EmailHtml::maxBodyBytes / 3, QChar(0x20ac))));
     QVERIFY(EmailHtml::isTooLarge(QString(EmailHtml::maxBodyBytes / 3 + 1, QChar(0x20ac))));
+}
+
+// Fixed widths wider than the body shrink to it; narrower ones and shares stay.
+void TestEmailHtml::bodiesFitTheWidth_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QStringList>("mustContain");
+    QTest::addColumn<QStringList>("mustNotContain");
+
+    QTest::newRow("wide table and its cells")
+        << R"(<table width="640"><tr><td width="320">a</td><td width=320px>b</td></tr></table>)"
+        << QStringList { R"(<table width="100%">)", "<td>a</td>", "<td>b</td>" } << QStringList { "640", "320" };
+    QTest::newRow("narrow table keeps its widths")
+        << R"(<table width="200"><tr><td width="80">a</td></tr></table>)"
+        << QStringList { R"(<table width="200">)", R"(<td width="80">)" } << QStringList { "100%" };
+    QTest::newRow("shares are kept") << R"(<table width="100%"><tr><td width="50%">a</td></tr></table>)"
+                                     << QStringList { R"(<table width="100%">)", R"(<td width="50%">)" }
+                                     << QStringList {};
+    QTest::newRow("inline widths")
+        << R"(<table style="width: 700px;color:red"><tr><td>a</td></tr></table><div style="min-width:900px;width:800px">b</div>)"
+        << QStringList { R"(<table style="width:100%;color:red">)", "<div>b</div>" }
+        << QStringList { "700", "800", "900" };
+    QTest::newRow("a nested wide table inside a narrow cell")
+        << R"(<table width="300"><tr><td><table width="1200"><tr><td width="600">x</td></tr></table></td></tr></table>)"
+        << QStringList { R"(<table width="300">)", R"(<table width="100%">)", "<td>x</td>" }
+        << QStringList { "1200", "600" };
+    QTest::newRow("wide embedded picture keeps its shape")
+        << QStringLiteral(R"(<img src="%1" width="800" height="200">)").arg(tinyPng)
+        << QStringList { R"(width="400" height="100")" } << QStringList { "800" };
+    QTest::newRow("a width that is not a number is left alone")
+        << R"(<table width="wide"><tr><td width="-5">a</td></tr></table>)"
+        << QStringList { R"(<table width="wide">)", R"(<td width="-5">)" } << QStringList {};
+}
+
+void TestEmailHtml::bodiesFitTheWidth()
+{
+    QFETCH(QString, html);
+    QFETCH(QStringList, mustContain);
+    QFETCH(QStringList, mustNotContain);
+    EmailHtml::Options options;
+    options.fitWidth = 400;
+    const QString out = EmailHtml::prepare(html, options);
+    for (const QString &part : mustContain)
+        QVERIFY2(out.contains(part), qPrintable(QStringLiteral("missing %1 in %2").arg(part, out)));
+    for (const QString &part : mustNotContain)
+        QVERIFY2(!out.contains(part), qPrintable(QStringLiteral("kept %1 in %2").arg(part, out)));
+}
+
+// A word joiner after each hyphen of an address or domain; other hyphens may still break.
+void TestEmailHtml::addressesAndDomainsStayWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const QString j = QString(wordJoiner);
+    QTest::newRow("domain") << "Go to revenue-gov.example now"
+                            << "Go to revenue-" + j + "gov.example now";
+    QTest::newRow("address") << "security@harbourline-bank-alerts.example.net"
+                             << "security@harbourline-" + j + "bank-" + j + "alerts.example.net";
+    QTest::newRow("local part with a hyphen") << "it-servicedesk@example-com.test"
+                                              << "it-" + j + "servicedesk@example-" + j + "com.test";
+    QTest::newRow("link text") << "https://mailora-securemail.example.net/reset?u=1"
+                               << "https://mailora-" + j + "securemail.example.net/reset?u=1";
+    QTest::newRow("ordinary hyphens and numbers") << "A well-known offer of 3.5-4.0 %"
+                                                  << "A well-known offer of 3.5-4.0 %";
+    QTest::newRow("no dot at all") << "up-to-date"
+                                   << "up-to-date";
+    QTest::newRow("accented domain") << "www.réduc-tions.example"
+                                     << "www.réduc-" + j + "tions.example";
+}
+
+void TestEmailHtml::addressesAndDomainsStayWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(keepAddressesWhole(text), expected);
+    // In a body too, and markup around it is not touched.
+    const QString out = EmailHtml::prepare(QStringLiteral("<p class=\"x-y.z\">%1</p>").arg(text));
+    QCOMPARE(out, QStringLiteral("<p class=\"x-y.z\">%1</p>").arg(expected));
+}
+
+void TestEmailHtml::showMeMarksCluesAndLinkTargets()
+{
+    EmailHtml::Options options;
+    options.showLinkTargets = true;
+    options.marks = { { QStringLiteral("within 24 hours"), QStringLiteral("2"), true },
+        { QStringLiteral("Verify now"), QStringLiteral("3"), false },
+        { QStringLiteral("not in the body"), QStringLiteral("4"), false } };
+    const QString out
+        = EmailHtml::prepare(QStringLiteral("<p>Act within 24 hours or within 24 hours.</p>"
+                                            "<a href=\"https://bad-site.example/x?a=1&amp;b=<2>\">Verify now</a>"
+                                            "<a>no address</a>"),
+            options);
+    // Each mark once, where it first appears; the current one drawn stronger.
+    QCOMPARE(out.count(QStringLiteral("[2]")), 1);
+    QVERIFY2(out.contains(QStringLiteral("<b><u>[2]&nbsp;within 24 hours</u></b></span> or within 24 hours.")),
+        qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("<b>[3]&nbsp;Verify now</b></span></a>")), qPrintable(out));
+    QVERIFY(!out.contains(QStringLiteral("[4]")));
+    // The real destination follows the link, as text that cannot open markup.
+    const QString target
+        = QStringLiteral("https://bad-") + wordJoiner + QStringLiteral("site.example/x?a=1&amp;b=&lt;2&gt;");
+    QVERIFY2(out.contains(QStringLiteral("</a><span style=\"color:#B71C1C;\"> [&#8594;&nbsp;") + target + u']'),
+        qPrintable(out));
+    QCOMPARE(out.count(QStringLiteral("&#8594;")), 1);
+    // Without the options nothing is added.
+    QVERIFY(
+        !EmailHtml::prepare(QStringLiteral("<a href=\"https://x.example\">x</a>")).contains(QStringLiteral("8594")));
 }
 
 QTEST_GUILESS_MAIN(TestEmailHtml)

@@ -29,6 +29,8 @@ private slots:
             << "AnswerPage" << QVariantMap { { "emailId", "en-007" }, { "duration", "42" } };
         QTest::newRow("result") << "/results/en-007"
                                 << "ResultPage" << QVariantMap { { "emailId", "en-007" } };
+        QTest::newRow("show me") << "/show-me/en-007"
+                                 << "ShowMePage" << QVariantMap { { "emailId", "en-007" } };
         QTest::newRow("next level") << "/next-level/2"
                                     << "NextLevelPage" << QVariantMap { { "level", "2" } };
         QTest::newRow("error with message") << "/error?message=Boom"

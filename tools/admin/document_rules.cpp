@@ -186,6 +186,7 @@ private:
                         .arg(EmailHtml::maxBodyBytes));
         }
         eachText(at, doc, u"problemZones", [](const QString &zone) { return zoneProblem(zone); });
+        checkClues(at, doc);
         if (!checkReferences_)
             return;
         eachText(at, doc, u"reasons", [this](const QString &id) -> std::optional<QString> {
@@ -198,6 +199,91 @@ private:
                 return std::nullopt;
             return quoted(id) + QStringLiteral(" is not a phishing type of the knowledge base");
         });
+    }
+
+    // The optional clues: each a place in the e-mail that shows one of its reasons (or, without
+    // a reason, a sign in its zone), found where it says. The game passes over a clue that
+    // breaks these rules; this says why it would.
+    void checkClues(const Place &at, const DocMap &doc)
+    {
+        const DocValue *clues = doc.find(u"clues");
+        if (!clues || clues->isNull())
+            return;
+        if (!clues->isList()) {
+            fail(at, u"clues", -1, QStringLiteral("must be a list of {zone, reason, text} when given"));
+            return;
+        }
+        const auto textOf = [&doc](QStringView key) {
+            const DocValue *v = doc.find(key);
+            return v && v->isText() ? v->toText() : QString();
+        };
+        QStringList reasons;
+        if (const DocValue *list = doc.find(u"reasons"); list && list->isList())
+            for (const DocValue &r : list->toList())
+                if (r.isText())
+                    reasons << r.toText();
+        for (qsizetype i = 0; i < qsizetype(clues->toList().size()); ++i) {
+            const DocValue &entry = clues->toList()[size_t(i)];
+            const DocMap *clue = entry.isMap() ? &entry.toMap() : nullptr;
+            const DocValue *zone = clue ? clue->find(u"zone") : nullptr;
+            const DocValue *reason = clue ? clue->find(u"reason") : nullptr;
+            const DocValue *text = clue ? clue->find(u"text") : nullptr;
+            if (!zone || !zone->isText() || !text || !text->isText() || text->toText().trimmed().isEmpty()
+                || (reason && !reason->isNull() && !reason->isText())) {
+                fail(at, u"clues", i,
+                    QStringLiteral("must be an object with a zone and a text that is not empty, and a reason id "
+                                   "when given"));
+                continue;
+            }
+            if (auto problem = zoneProblem(zone->toText())) {
+                fail(at, u"clues", i, *problem);
+                continue;
+            }
+            if (reason && reason->isText() && !reasons.contains(reason->toText())) {
+                fail(at, u"clues", i, quoted(reason->toText()) + QStringLiteral(" is not one of the e-mail's reasons"));
+                continue;
+            }
+            if (!zoneText(doc, zone->toText(), textOf).contains(text->toText()))
+                fail(at, u"clues", i,
+                    quoted(text->toText()) + QStringLiteral(" does not appear in the e-mail's ") + zone->toText());
+        }
+    }
+
+    // The text players see in a zone, as stored (before the player's name is put in).
+    template<typename TextOf> static QString zoneText(const DocMap &doc, const QString &zone, TextOf textOf)
+    {
+        const auto addresses = [&doc](QStringView key) {
+            QString out;
+            if (const DocValue *list = doc.find(key); list && list->isList())
+                for (const DocValue &a : list->toList())
+                    if (a.isMap())
+                        for (const QStringView part : { u"name", u"email" })
+                            if (const DocValue *v = a.toMap().find(part); v && v->isText())
+                                out += v->toText() + u'\n';
+            return out;
+        };
+        const QStringList zones = problemZoneNames();
+        switch (zones.indexOf(zone)) {
+        case 0:
+            return textOf(u"subject");
+        case 1:
+            return addresses(u"from");
+        case 2:
+            return addresses(u"to") + addresses(u"cc");
+        case 3:
+            return textOf(u"date");
+        case 6: {
+            QString names;
+            if (const DocValue *list = doc.find(u"attachments"); list && list->isList())
+                for (const DocValue &a : list->toList())
+                    if (a.isMap())
+                        if (const DocValue *v = a.toMap().find(u"name"); v && v->isText())
+                            names += v->toText() + u'\n';
+            return names;
+        }
+        default:
+            return textOf(u"html") + u'\n' + textOf(u"text");
+        }
     }
 
     void checkKnowledge(const Place &at, const DocMap &doc)

@@ -597,9 +597,65 @@
         <source>seconds</source>
         <translation>Sekunden</translation>
     </message>
+    <message id="result_page.show_me">
+        <source>Show me the clues in the e-mail</source>
+        <translation>Zeig mir die Hinweise in der E-Mail</translation>
+    </message>
     <message id="result_page.your_answer">
         <source>Your answer:</source>
         <translation>Ihre Antwort:</translation>
+    </message>
+    <message id="show_me.found">
+        <source>You found it</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message id="show_me.missed">
+        <source>You missed it</source>
+        <translation>Übersehen</translation>
+    </message>
+    <message id="show_me.next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="show_me.no_flags">
+        <source>There is nothing to point out in this e-mail.</source>
+        <translation>In dieser E-Mail gibt es nichts hervorzuheben.</translation>
+    </message>
+    <message id="show_me.previous">
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="show_me.safe_attachment">
+        <source>The attachment is one you would expect from this sender, with an ordinary file type.</source>
+        <translation>Der Anhang passt zu diesem Absender und hat einen gewöhnlichen Dateityp.</translation>
+    </message>
+    <message id="show_me.safe_links">
+        <source>Each link leads where its text says: its real address is shown beside it.</source>
+        <translation>Jeder Link führt dorthin, wo sein Text sagt: Seine echte Adresse steht daneben.</translation>
+    </message>
+    <message id="show_me.safe_no_attachment">
+        <source>There is no attachment to open.</source>
+        <translation>Es gibt keinen Anhang, der geöffnet werden müsste.</translation>
+    </message>
+    <message id="show_me.safe_sender">
+        <source>The sender's address belongs to the organisation the e-mail speaks for, spelled correctly.</source>
+        <translation>Die Absenderadresse gehört zu der Organisation, in deren Namen die E-Mail schreibt, und ist richtig geschrieben.</translation>
+    </message>
+    <message id="show_me.safe_sign">
+        <source>A sign that this e-mail is safe</source>
+        <translation>Ein Zeichen, dass diese E-Mail sicher ist</translation>
+    </message>
+    <message id="show_me.title">
+        <source>Show me</source>
+        <translation>Zeig es mir</translation>
+    </message>
+    <message id="show_me.whole_email">
+        <source>The e-mail as a whole</source>
+        <translation>Die E-Mail als Ganzes</translation>
+    </message>
+    <message id="show_me.zone_flag">
+        <source>Something in this part gives the e-mail away.</source>
+        <translation>Etwas in diesem Teil verrät die E-Mail.</translation>
     </message>
     <message id="next_level_page.button">
         <source>Let's play!</source>

@@ -597,9 +597,65 @@
         <source>seconds</source>
         <translation>seconds</translation>
     </message>
+    <message id="result_page.show_me">
+        <source>Show me the clues in the e-mail</source>
+        <translation>Show me the clues in the e-mail</translation>
+    </message>
     <message id="result_page.your_answer">
         <source>Your answer:</source>
         <translation>Your answer:</translation>
+    </message>
+    <message id="show_me.found">
+        <source>You found it</source>
+        <translation>You found it</translation>
+    </message>
+    <message id="show_me.missed">
+        <source>You missed it</source>
+        <translation>You missed it</translation>
+    </message>
+    <message id="show_me.next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="show_me.no_flags">
+        <source>There is nothing to point out in this e-mail.</source>
+        <translation>There is nothing to point out in this e-mail.</translation>
+    </message>
+    <message id="show_me.previous">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="show_me.safe_attachment">
+        <source>The attachment is one you would expect from this sender, with an ordinary file type.</source>
+        <translation>The attachment is one you would expect from this sender, with an ordinary file type.</translation>
+    </message>
+    <message id="show_me.safe_links">
+        <source>Each link leads where its text says: its real address is shown beside it.</source>
+        <translation>Each link leads where its text says: its real address is shown beside it.</translation>
+    </message>
+    <message id="show_me.safe_no_attachment">
+        <source>There is no attachment to open.</source>
+        <translation>There is no attachment to open.</translation>
+    </message>
+    <message id="show_me.safe_sender">
+        <source>The sender's address belongs to the organisation the e-mail speaks for, spelled correctly.</source>
+        <translation>The sender's address belongs to the organisation the e-mail speaks for, spelled correctly.</translation>
+    </message>
+    <message id="show_me.safe_sign">
+        <source>A sign that this e-mail is safe</source>
+        <translation>A sign that this e-mail is safe</translation>
+    </message>
+    <message id="show_me.title">
+        <source>Show me</source>
+        <translation>Show me</translation>
+    </message>
+    <message id="show_me.whole_email">
+        <source>The e-mail as a whole</source>
+        <translation>The e-mail as a whole</translation>
+    </message>
+    <message id="show_me.zone_flag">
+        <source>Something in this part gives the e-mail away.</source>
+        <translation>Something in this part gives the e-mail away.</translation>
     </message>
     <message id="next_level_page.button">
         <source>Let's play!</source>

@@ -597,9 +597,65 @@
         <source>seconds</source>
         <translation>segundos</translation>
     </message>
+    <message id="result_page.show_me">
+        <source>Show me the clues in the e-mail</source>
+        <translation>Muéstrame las pistas del correo</translation>
+    </message>
     <message id="result_page.your_answer">
         <source>Your answer:</source>
         <translation>Tu respuesta:</translation>
+    </message>
+    <message id="show_me.found">
+        <source>You found it</source>
+        <translation>Lo encontraste</translation>
+    </message>
+    <message id="show_me.missed">
+        <source>You missed it</source>
+        <translation>Se te escapó</translation>
+    </message>
+    <message id="show_me.next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="show_me.no_flags">
+        <source>There is nothing to point out in this e-mail.</source>
+        <translation>No hay nada que señalar en este correo.</translation>
+    </message>
+    <message id="show_me.previous">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="show_me.safe_attachment">
+        <source>The attachment is one you would expect from this sender, with an ordinary file type.</source>
+        <translation>El adjunto es el que esperarías de este remitente y tiene un tipo de archivo corriente.</translation>
+    </message>
+    <message id="show_me.safe_links">
+        <source>Each link leads where its text says: its real address is shown beside it.</source>
+        <translation>Cada enlace lleva adonde dice su texto: su dirección real aparece a su lado.</translation>
+    </message>
+    <message id="show_me.safe_no_attachment">
+        <source>There is no attachment to open.</source>
+        <translation>No hay ningún adjunto que abrir.</translation>
+    </message>
+    <message id="show_me.safe_sender">
+        <source>The sender's address belongs to the organisation the e-mail speaks for, spelled correctly.</source>
+        <translation>La dirección del remitente pertenece a la organización en cuyo nombre habla el correo y está bien escrita.</translation>
+    </message>
+    <message id="show_me.safe_sign">
+        <source>A sign that this e-mail is safe</source>
+        <translation>Una señal de que este correo es seguro</translation>
+    </message>
+    <message id="show_me.title">
+        <source>Show me</source>
+        <translation>Muéstramelo</translation>
+    </message>
+    <message id="show_me.whole_email">
+        <source>The e-mail as a whole</source>
+        <translation>El correo en su conjunto</translation>
+    </message>
+    <message id="show_me.zone_flag">
+        <source>Something in this part gives the e-mail away.</source>
+        <translation>Algo en esta parte delata el correo.</translation>
     </message>
     <message id="next_level_page.button">
         <source>Let's play!</source>

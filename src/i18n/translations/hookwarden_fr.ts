@@ -597,9 +597,65 @@
         <source>seconds</source>
         <translation>secondes</translation>
     </message>
+    <message id="result_page.show_me">
+        <source>Show me the clues in the e-mail</source>
+        <translation>Montre-moi les indices dans l'e-mail</translation>
+    </message>
     <message id="result_page.your_answer">
         <source>Your answer:</source>
         <translation>Votre réponse :</translation>
+    </message>
+    <message id="show_me.found">
+        <source>You found it</source>
+        <translation>Trouvé</translation>
+    </message>
+    <message id="show_me.missed">
+        <source>You missed it</source>
+        <translation>Manqué</translation>
+    </message>
+    <message id="show_me.next">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="show_me.no_flags">
+        <source>There is nothing to point out in this e-mail.</source>
+        <translation>Il n'y a rien à signaler dans cet e-mail.</translation>
+    </message>
+    <message id="show_me.previous">
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message id="show_me.safe_attachment">
+        <source>The attachment is one you would expect from this sender, with an ordinary file type.</source>
+        <translation>La pièce jointe est celle qu'on attend de cet expéditeur, avec un type de fichier ordinaire.</translation>
+    </message>
+    <message id="show_me.safe_links">
+        <source>Each link leads where its text says: its real address is shown beside it.</source>
+        <translation>Chaque lien mène là où son texte l'annonce : sa véritable adresse est affichée à côté.</translation>
+    </message>
+    <message id="show_me.safe_no_attachment">
+        <source>There is no attachment to open.</source>
+        <translation>Il n'y a aucune pièce jointe à ouvrir.</translation>
+    </message>
+    <message id="show_me.safe_sender">
+        <source>The sender's address belongs to the organisation the e-mail speaks for, spelled correctly.</source>
+        <translation>L'adresse de l'expéditeur appartient à l'organisation au nom de laquelle l'e-mail parle, correctement orthographiée.</translation>
+    </message>
+    <message id="show_me.safe_sign">
+        <source>A sign that this e-mail is safe</source>
+        <translation>Un signe que cet e-mail est sûr</translation>
+    </message>
+    <message id="show_me.title">
+        <source>Show me</source>
+        <translation>Montre-moi</translation>
+    </message>
+    <message id="show_me.whole_email">
+        <source>The e-mail as a whole</source>
+        <translation>L'e-mail dans son ensemble</translation>
+    </message>
+    <message id="show_me.zone_flag">
+        <source>Something in this part gives the e-mail away.</source>
+        <translation>Quelque chose dans cette partie trahit l'e-mail.</translation>
     </message>
     <message id="next_level_page.button">
         <source>Let's play!</source>

@@ -597,9 +597,65 @@
         <source>seconds</source>
         <translation>secondi</translation>
     </message>
+    <message id="result_page.show_me">
+        <source>Show me the clues in the e-mail</source>
+        <translation>Mostrami gli indizi nell'e-mail</translation>
+    </message>
     <message id="result_page.your_answer">
         <source>Your answer:</source>
         <translation>La tua risposta:</translation>
+    </message>
+    <message id="show_me.found">
+        <source>You found it</source>
+        <translation>L'hai trovato</translation>
+    </message>
+    <message id="show_me.missed">
+        <source>You missed it</source>
+        <translation>Ti è sfuggito</translation>
+    </message>
+    <message id="show_me.next">
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message id="show_me.no_flags">
+        <source>There is nothing to point out in this e-mail.</source>
+        <translation>Non c'è niente da segnalare in questa e-mail.</translation>
+    </message>
+    <message id="show_me.previous">
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message id="show_me.safe_attachment">
+        <source>The attachment is one you would expect from this sender, with an ordinary file type.</source>
+        <translation>L'allegato è quello che ti aspetteresti da questo mittente, con un tipo di file comune.</translation>
+    </message>
+    <message id="show_me.safe_links">
+        <source>Each link leads where its text says: its real address is shown beside it.</source>
+        <translation>Ogni link porta dove dice il suo testo: il suo vero indirizzo è mostrato accanto.</translation>
+    </message>
+    <message id="show_me.safe_no_attachment">
+        <source>There is no attachment to open.</source>
+        <translation>Non c'è nessun allegato da aprire.</translation>
+    </message>
+    <message id="show_me.safe_sender">
+        <source>The sender's address belongs to the organisation the e-mail speaks for, spelled correctly.</source>
+        <translation>L'indirizzo del mittente appartiene all'organizzazione a nome della quale parla l'e-mail, scritto correttamente.</translation>
+    </message>
+    <message id="show_me.safe_sign">
+        <source>A sign that this e-mail is safe</source>
+        <translation>Un segno che questa e-mail è sicura</translation>
+    </message>
+    <message id="show_me.title">
+        <source>Show me</source>
+        <translation>Mostramelo</translation>
+    </message>
+    <message id="show_me.whole_email">
+        <source>The e-mail as a whole</source>
+        <translation>L'e-mail nel suo insieme</translation>
+    </message>
+    <message id="show_me.zone_flag">
+        <source>Something in this part gives the e-mail away.</source>
+        <translation>Qualcosa in questa parte tradisce l'e-mail.</translation>
     </message>
     <message id="next_level_page.button">
         <source>Let's play!</source>

@@ -597,9 +597,65 @@
         <source>seconds</source>
         <translation>秒</translation>
     </message>
+    <message id="result_page.show_me">
+        <source>Show me the clues in the e-mail</source>
+        <translation>メールの中の手がかりを見る</translation>
+    </message>
     <message id="result_page.your_answer">
         <source>Your answer:</source>
         <translation>あなたの回答:</translation>
+    </message>
+    <message id="show_me.found">
+        <source>You found it</source>
+        <translation>見つけました</translation>
+    </message>
+    <message id="show_me.missed">
+        <source>You missed it</source>
+        <translation>見落としました</translation>
+    </message>
+    <message id="show_me.next">
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message id="show_me.no_flags">
+        <source>There is nothing to point out in this e-mail.</source>
+        <translation>このメールには指摘する点がありません。</translation>
+    </message>
+    <message id="show_me.previous">
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message id="show_me.safe_attachment">
+        <source>The attachment is one you would expect from this sender, with an ordinary file type.</source>
+        <translation>添付ファイルはこの差出人から届いて当然のもので、ごく普通のファイル形式です。</translation>
+    </message>
+    <message id="show_me.safe_links">
+        <source>Each link leads where its text says: its real address is shown beside it.</source>
+        <translation>どのリンクも表示どおりの場所へ向かいます。実際のアドレスを横に表示しています。</translation>
+    </message>
+    <message id="show_me.safe_no_attachment">
+        <source>There is no attachment to open.</source>
+        <translation>開く必要のある添付ファイルはありません。</translation>
+    </message>
+    <message id="show_me.safe_sender">
+        <source>The sender's address belongs to the organisation the e-mail speaks for, spelled correctly.</source>
+        <translation>差出人のアドレスは、メールが名乗る組織のもので、つづりも正確です。</translation>
+    </message>
+    <message id="show_me.safe_sign">
+        <source>A sign that this e-mail is safe</source>
+        <translation>このメールが安全だというしるし</translation>
+    </message>
+    <message id="show_me.title">
+        <source>Show me</source>
+        <translation>手がかりを見る</translation>
+    </message>
+    <message id="show_me.whole_email">
+        <source>The e-mail as a whole</source>
+        <translation>メール全体</translation>
+    </message>
+    <message id="show_me.zone_flag">
+        <source>Something in this part gives the e-mail away.</source>
+        <translation>この部分に、メールの正体を見破る手がかりがあります。</translation>
     </message>
     <message id="next_level_page.button">
         <source>Let's play!</source>

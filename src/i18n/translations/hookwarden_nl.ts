@@ -597,9 +597,65 @@
         <source>seconds</source>
         <translation>seconden</translation>
     </message>
+    <message id="result_page.show_me">
+        <source>Show me the clues in the e-mail</source>
+        <translation>Laat me de aanwijzingen in de e-mail zien</translation>
+    </message>
     <message id="result_page.your_answer">
         <source>Your answer:</source>
         <translation>Uw antwoord:</translation>
+    </message>
+    <message id="show_me.found">
+        <source>You found it</source>
+        <translation>Gevonden</translation>
+    </message>
+    <message id="show_me.missed">
+        <source>You missed it</source>
+        <translation>Gemist</translation>
+    </message>
+    <message id="show_me.next">
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message id="show_me.no_flags">
+        <source>There is nothing to point out in this e-mail.</source>
+        <translation>Er valt niets aan te wijzen in deze e-mail.</translation>
+    </message>
+    <message id="show_me.previous">
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message id="show_me.safe_attachment">
+        <source>The attachment is one you would expect from this sender, with an ordinary file type.</source>
+        <translation>De bijlage past bij deze afzender en heeft een gewoon bestandstype.</translation>
+    </message>
+    <message id="show_me.safe_links">
+        <source>Each link leads where its text says: its real address is shown beside it.</source>
+        <translation>Elke link gaat waar de tekst zegt: het echte adres staat ernaast.</translation>
+    </message>
+    <message id="show_me.safe_no_attachment">
+        <source>There is no attachment to open.</source>
+        <translation>Er is geen bijlage om te openen.</translation>
+    </message>
+    <message id="show_me.safe_sender">
+        <source>The sender's address belongs to the organisation the e-mail speaks for, spelled correctly.</source>
+        <translation>Het adres van de afzender hoort bij de organisatie namens wie de e-mail spreekt en is correct gespeld.</translation>
+    </message>
+    <message id="show_me.safe_sign">
+        <source>A sign that this e-mail is safe</source>
+        <translation>Een teken dat deze e-mail veilig is</translation>
+    </message>
+    <message id="show_me.title">
+        <source>Show me</source>
+        <translation>Laat het zien</translation>
+    </message>
+    <message id="show_me.whole_email">
+        <source>The e-mail as a whole</source>
+        <translation>De e-mail als geheel</translation>
+    </message>
+    <message id="show_me.zone_flag">
+        <source>Something in this part gives the e-mail away.</source>
+        <translation>Iets in dit deel verraadt de e-mail.</translation>
     </message>
     <message id="next_level_page.button">
         <source>Let's play!</source>

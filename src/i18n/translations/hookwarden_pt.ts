@@ -597,9 +597,65 @@
         <source>seconds</source>
         <translation>segundos</translation>
     </message>
+    <message id="result_page.show_me">
+        <source>Show me the clues in the e-mail</source>
+        <translation>Mostra-me as pistas no e-mail</translation>
+    </message>
     <message id="result_page.your_answer">
         <source>Your answer:</source>
         <translation>Sua resposta:</translation>
+    </message>
+    <message id="show_me.found">
+        <source>You found it</source>
+        <translation>Encontraste</translation>
+    </message>
+    <message id="show_me.missed">
+        <source>You missed it</source>
+        <translation>Escapou-te</translation>
+    </message>
+    <message id="show_me.next">
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message id="show_me.no_flags">
+        <source>There is nothing to point out in this e-mail.</source>
+        <translation>Não há nada a assinalar neste e-mail.</translation>
+    </message>
+    <message id="show_me.previous">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="show_me.safe_attachment">
+        <source>The attachment is one you would expect from this sender, with an ordinary file type.</source>
+        <translation>O anexo é o que esperarias deste remetente, com um tipo de ficheiro comum.</translation>
+    </message>
+    <message id="show_me.safe_links">
+        <source>Each link leads where its text says: its real address is shown beside it.</source>
+        <translation>Cada ligação leva aonde o seu texto diz: o endereço real aparece ao lado.</translation>
+    </message>
+    <message id="show_me.safe_no_attachment">
+        <source>There is no attachment to open.</source>
+        <translation>Não há nenhum anexo para abrir.</translation>
+    </message>
+    <message id="show_me.safe_sender">
+        <source>The sender's address belongs to the organisation the e-mail speaks for, spelled correctly.</source>
+        <translation>O endereço do remetente pertence à organização em nome da qual o e-mail fala e está escrito corretamente.</translation>
+    </message>
+    <message id="show_me.safe_sign">
+        <source>A sign that this e-mail is safe</source>
+        <translation>Um sinal de que este e-mail é seguro</translation>
+    </message>
+    <message id="show_me.title">
+        <source>Show me</source>
+        <translation>Mostra-me</translation>
+    </message>
+    <message id="show_me.whole_email">
+        <source>The e-mail as a whole</source>
+        <translation>O e-mail no seu todo</translation>
+    </message>
+    <message id="show_me.zone_flag">
+        <source>Something in this part gives the e-mail away.</source>
+        <translation>Algo nesta parte denuncia o e-mail.</translation>
     </message>
     <message id="next_level_page.button">
         <source>Let's play!</source>

@@ -597,9 +597,65 @@
         <source>seconds</source>
         <translation>secunde</translation>
     </message>
+    <message id="result_page.show_me">
+        <source>Show me the clues in the e-mail</source>
+        <translation>Arată-mi indiciile din e-mail</translation>
+    </message>
     <message id="result_page.your_answer">
         <source>Your answer:</source>
         <translation>Răspunsul dvs.:</translation>
+    </message>
+    <message id="show_me.found">
+        <source>You found it</source>
+        <translation>L-ai găsit</translation>
+    </message>
+    <message id="show_me.missed">
+        <source>You missed it</source>
+        <translation>Ți-a scăpat</translation>
+    </message>
+    <message id="show_me.next">
+        <source>Next</source>
+        <translation>Următorul</translation>
+    </message>
+    <message id="show_me.no_flags">
+        <source>There is nothing to point out in this e-mail.</source>
+        <translation>Nu este nimic de semnalat în acest e-mail.</translation>
+    </message>
+    <message id="show_me.previous">
+        <source>Previous</source>
+        <translation>Anteriorul</translation>
+    </message>
+    <message id="show_me.safe_attachment">
+        <source>The attachment is one you would expect from this sender, with an ordinary file type.</source>
+        <translation>Atașamentul este cel la care te-ai aștepta de la acest expeditor și are un tip de fișier obișnuit.</translation>
+    </message>
+    <message id="show_me.safe_links">
+        <source>Each link leads where its text says: its real address is shown beside it.</source>
+        <translation>Fiecare link duce unde spune textul lui: adresa reală apare alături.</translation>
+    </message>
+    <message id="show_me.safe_no_attachment">
+        <source>There is no attachment to open.</source>
+        <translation>Nu există niciun atașament de deschis.</translation>
+    </message>
+    <message id="show_me.safe_sender">
+        <source>The sender's address belongs to the organisation the e-mail speaks for, spelled correctly.</source>
+        <translation>Adresa expeditorului aparține organizației în numele căreia vorbește e-mailul și este scrisă corect.</translation>
+    </message>
+    <message id="show_me.safe_sign">
+        <source>A sign that this e-mail is safe</source>
+        <translation>Un semn că acest e-mail este sigur</translation>
+    </message>
+    <message id="show_me.title">
+        <source>Show me</source>
+        <translation>Arată-mi</translation>
+    </message>
+    <message id="show_me.whole_email">
+        <source>The e-mail as a whole</source>
+        <translation>E-mailul în ansamblu</translation>
+    </message>
+    <message id="show_me.zone_flag">
+        <source>Something in this part gives the e-mail away.</source>
+        <translation>Ceva din această parte trădează e-mailul.</translation>
     </message>
     <message id="next_level_page.button">
         <source>Let's play!</source>

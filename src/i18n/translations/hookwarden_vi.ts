@@ -597,9 +597,65 @@
         <source>seconds</source>
         <translation>giây</translation>
     </message>
+    <message id="result_page.show_me">
+        <source>Show me the clues in the e-mail</source>
+        <translation>Cho tôi xem các dấu hiệu trong email</translation>
+    </message>
     <message id="result_page.your_answer">
         <source>Your answer:</source>
         <translation>Câu trả lời của bạn:</translation>
+    </message>
+    <message id="show_me.found">
+        <source>You found it</source>
+        <translation>Bạn đã phát hiện</translation>
+    </message>
+    <message id="show_me.missed">
+        <source>You missed it</source>
+        <translation>Bạn đã bỏ sót</translation>
+    </message>
+    <message id="show_me.next">
+        <source>Next</source>
+        <translation>Tiếp</translation>
+    </message>
+    <message id="show_me.no_flags">
+        <source>There is nothing to point out in this e-mail.</source>
+        <translation>Không có gì cần chỉ ra trong email này.</translation>
+    </message>
+    <message id="show_me.previous">
+        <source>Previous</source>
+        <translation>Trước</translation>
+    </message>
+    <message id="show_me.safe_attachment">
+        <source>The attachment is one you would expect from this sender, with an ordinary file type.</source>
+        <translation>Tệp đính kèm đúng là thứ bạn chờ đợi từ người gửi này, với định dạng tệp thông thường.</translation>
+    </message>
+    <message id="show_me.safe_links">
+        <source>Each link leads where its text says: its real address is shown beside it.</source>
+        <translation>Mỗi liên kết dẫn đúng đến nơi như chữ của nó: địa chỉ thật được hiện bên cạnh.</translation>
+    </message>
+    <message id="show_me.safe_no_attachment">
+        <source>There is no attachment to open.</source>
+        <translation>Không có tệp đính kèm nào phải mở.</translation>
+    </message>
+    <message id="show_me.safe_sender">
+        <source>The sender's address belongs to the organisation the e-mail speaks for, spelled correctly.</source>
+        <translation>Địa chỉ người gửi thuộc về đúng tổ chức mà email nhân danh và được viết chính xác.</translation>
+    </message>
+    <message id="show_me.safe_sign">
+        <source>A sign that this e-mail is safe</source>
+        <translation>Dấu hiệu cho thấy email này an toàn</translation>
+    </message>
+    <message id="show_me.title">
+        <source>Show me</source>
+        <translation>Chỉ cho tôi</translation>
+    </message>
+    <message id="show_me.whole_email">
+        <source>The e-mail as a whole</source>
+        <translation>Toàn bộ email</translation>
+    </message>
+    <message id="show_me.zone_flag">
+        <source>Something in this part gives the e-mail away.</source>
+        <translation>Có điều gì đó ở phần này để lộ bản chất của email.</translation>
     </message>
     <message id="next_level_page.button">
         <source>Let's play!</source>

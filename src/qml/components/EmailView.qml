@@ -6,14 +6,33 @@ import Hookwarden
 // Shows one e-mail as a mail program would: subject, header block, body and attachments.
 //   email   the e-mail map (EmailsController.emailById)
 //   user    the current player's map (UserController.currentUser)
+//   flags   what "Show me" points out (EmailReader.flags), each outlined on its zone; empty
+//           for the plain reader
+//   currentFlag  the index of the flag the player is looking at
 // Everything in an e-mail comes from outside: texts are drawn as plain text, and the HTML
 // body only after EmailReader has made sure it can fetch nothing. Links are drawn but never
-// opened; pointing at one (or pressing and holding it) shows where it really leads.
+// opened; pointing at one (or pressing and holding it) sets statusLink, which the page
+// shows where it stays in sight.
 Item {
     id: view
 
     property var email
     property var user
+    property var flags: []
+    property int currentFlag: -1
+    readonly property bool showingFlags: flags.length > 0
+    readonly property var current: currentFlag >= 0 && currentFlag < flags.length ? flags[currentFlag] : undefined
+    // Bumped whenever the zones may have moved, so the outlines follow them.
+    property int layoutStamp: 0
+    function bumpLayout() { view.layoutStamp++ }
+    // Once per turn of the event loop, however many parts moved.
+    function relayout() { Qt.callLater(view.bumpLayout) }
+    onWidthChanged: relayout()
+    onCurrentFlagChanged: {
+        relayout()
+        if (view.current && view.current.zone === "Footer" && bodyLoader.item && bodyLoader.item.scrollToEnd)
+            bodyLoader.item.scrollToEnd()
+    }
 
     // The identity the e-mail is addressed to, or undefined when it is shown as stored.
     readonly property var identity: EmailReader.playerIdentity(view.user)
@@ -34,8 +53,51 @@ Item {
 
     onEmailChanged: if (email) EmailReader.logRecord(email)
 
+    // The marks of the body: each anchor text led by its flag's number.
+    readonly property var bodyMarks: {
+        const marks = []
+        for (let i = 0; i < flags.length; ++i) {
+            const anchors = flags[i].anchors || []
+            for (let a = 0; a < anchors.length; ++a)
+                marks.push({ text: anchors[a], label: String(i + 1), current: i === currentFlag })
+        }
+        return marks
+    }
+
+    // The numbers (from 1) of the flags pinned to a zone.
+    function flagNumbers(zone) {
+        const numbers = []
+        for (let i = 0; i < flags.length; ++i)
+            if (flags[i].zone === zone)
+                numbers.push(i + 1)
+        return numbers
+    }
+
+    // Where a zone sits in this view; the e-mail as a whole for "Other".
+    function zoneRect(zone) {
+        let item = null
+        switch (zone) {
+        case "Subject": item = subjectText; break
+        case "Sender's information": item = fromList; break
+        case "Receiver's information": item = view.identity === undefined ? toBlock : playerRecipientRow; break
+        case "Sending Time": item = header.expanded ? (view.identity === undefined ? templateTime : header) : collapsedTime; break
+        case "Body": case "Footer": item = bodyLoader; break
+        case "Attachment": item = attachmentBlock; break
+        }
+        if (!item || !item.visible)
+            return Qt.rect(0, 0, view.width, content.implicitHeight)
+        const p = item.mapToItem(view, 0, 0)
+        // The footer is the end of the body.
+        if (zone === "Footer") {
+            const part = Math.min(item.height, 140)
+            return Qt.rect(p.x, p.y + item.height - part, item.width, part)
+        }
+        return Qt.rect(p.x, p.y, item.width, item.height)
+    }
+
     component HeaderText: PlainText {
         color: "black"
+        onHeightChanged: view.relayout()
         font.family: Theme.fontFamily
         font.pixelSize: Theme.secondarySize
         wrapMode: Text.Wrap
@@ -61,9 +123,10 @@ Item {
             horizontalAlignment: Text.AlignLeft
             maximumLineCount: 2
             elide: Text.ElideRight
-            wrapMode: Text.WrapAnywhere
+            // Breaks between words only: an address broken in two hides the very clue.
+            wrapMode: Text.Wrap
             text: addressList.addresses.length === 0 ? qsTrId(addressList.emptyKey)
-                                                     : view.fromText(addressList.addresses[0])
+                                                     : EmailReader.wholeAddresses(view.fromText(addressList.addresses[0]))
         }
         IconButton {
             objectName: addressList.objectName + "More"
@@ -103,6 +166,7 @@ Item {
         spacing: 0
 
         PlainText {
+            id: subjectText
             objectName: "emailSubject"
             Layout.fillWidth: true
             text: view.email && view.email.subject
@@ -125,7 +189,9 @@ Item {
         Rectangle {
             id: header
             objectName: "emailHeader"
-            property bool expanded: false
+            // "Show me" opens it: the receiver and the sending time are zones too.
+            property bool expanded: view.showingFlags
+            onExpandedChanged: view.relayout()
             Layout.fillWidth: true
             implicitHeight: headerColumn.implicitHeight + 16
             color: Theme.amber
@@ -139,6 +205,7 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     AddressList {
+                        id: fromList
                         objectName: "fromList"
                         Layout.fillWidth: true
                         titleKey: "email_view.from"
@@ -162,6 +229,7 @@ Item {
                 }
 
                 SendingTimeRow {
+                    id: collapsedTime
                     visible: !header.expanded
                     Layout.fillWidth: true
                 }
@@ -172,6 +240,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: 4
                     AddressList {
+                        id: toBlock
                         objectName: "toList"
                         Layout.fillWidth: true
                         titleKey: "email_view.to"
@@ -185,11 +254,15 @@ Item {
                         emptyKey: "email_view.unknown_cc_email"
                         addresses: view.email && view.email.cc ? view.email.cc : []
                     }
-                    SendingTimeRow { Layout.fillWidth: true }
+                    SendingTimeRow {
+                        id: templateTime
+                        Layout.fillWidth: true
+                    }
                 }
 
                 // Under the player's own or made-up identity: the player is the recipient.
                 RowLayout {
+                    id: playerRecipientRow
                     visible: header.expanded && view.identity !== undefined
                     Layout.fillWidth: true
                     spacing: 4
@@ -201,7 +274,7 @@ Item {
                     HeaderText {
                         objectName: "playerRecipient"
                         Layout.fillWidth: true
-                        text: view.identity ? view.identity.name + " (" + view.identity.email + ")" : ""
+                        text: view.identity ? EmailReader.wholeAddresses(view.identity.name + " (" + view.identity.email + ")") : ""
                     }
                 }
             }
@@ -212,6 +285,7 @@ Item {
         Loader {
             id: bodyLoader
             Layout.fillWidth: true
+            onHeightChanged: view.relayout()
             sourceComponent: view.email && view.email.html
                              ? (EmailReader.bodyTooLarge(view.email.html) ? tooLargeBody : htmlBody)
                            : view.email && view.email.text
@@ -225,8 +299,14 @@ Item {
             id: attachmentBlock
             objectName: "attachments"
             Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            Layout.bottomMargin: 8
             spacing: 6
             readonly property var list: view.email && view.email.attachments ? view.email.attachments : []
+            // Shown in the reader itself: a timed notice would cover the answer buttons
+            // while the count-down runs.
+            property bool warningShown: false
 
             PlainText {
                 objectName: "attachmentCount"
@@ -255,9 +335,17 @@ Item {
                         width: Math.min(implicitWidth, view.width)
                         padding: 8
                         activeFocusOnTab: true
+                        // "Show me" outlines the attachment a clue names.
+                        readonly property bool named: {
+                            for (let i = 0; i < view.flags.length; ++i)
+                                if ((view.flags[i].anchors || []).indexOf(card.fileName) >= 0)
+                                    return true
+                            return false
+                        }
                         background: Rectangle {
                             color: card.down ? Qt.darker(Theme.surface, 1.1) : Theme.surface
-                            border.color: Theme.grey
+                            border.color: card.named ? Theme.red : Theme.grey
+                            border.width: card.named ? 2 : 1
                             radius: 4
                         }
                         contentItem: RowLayout {
@@ -273,9 +361,100 @@ Item {
                             }
                         }
                         Accessible.name: fileName
-                        onClicked: NoticeQueue.show("email_view.warning.title",
-                                                    "email_view.warning_on_open_attachment")
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        onClicked: attachmentBlock.warningShown = true
                     }
+                }
+            }
+
+            Rectangle {
+                objectName: "attachmentWarning"
+                visible: attachmentBlock.warningShown
+                Layout.fillWidth: true
+                implicitHeight: warningColumn.implicitHeight + 16
+                color: Theme.noticeBackground
+                radius: 4
+                onVisibleChanged: view.relayout()
+
+                ColumnLayout {
+                    id: warningColumn
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
+                    spacing: 4
+                    PlainText {
+                        Layout.fillWidth: true
+                        text: qsTrId("email_view.warning.title")
+                        color: Theme.noticeText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.secondarySize
+                        font.bold: true
+                        wrapMode: Text.Wrap
+                    }
+                    PlainText {
+                        objectName: "attachmentWarningText"
+                        Layout.fillWidth: true
+                        text: qsTrId("email_view.warning_on_open_attachment")
+                        color: Theme.noticeText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.secondarySize
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+    }
+
+    // "Show me": each zone with flags outlined, red for clues and green for signs of safety,
+    // the numbers of its flags at its corner; the current flag's zone drawn thicker.
+    Repeater {
+        model: {
+            const zones = []
+            for (let i = 0; i < view.flags.length; ++i)
+                if (zones.indexOf(view.flags[i].zone) < 0)
+                    zones.push(view.flags[i].zone)
+            return zones
+        }
+        delegate: Item {
+            id: outline
+            required property string modelData
+            objectName: "zoneOutline_" + modelData
+            readonly property rect area: { view.layoutStamp; return view.zoneRect(modelData) }
+            readonly property bool isCurrent: view.current !== undefined && view.current.zone === modelData
+            readonly property bool safe: view.flags.some(f => f.zone === outline.modelData && f.kind === "safe")
+            readonly property color tint: safe ? Theme.green : Theme.red
+            x: area.x - 3
+            y: area.y - 3
+            width: area.width + 6
+            height: area.height + 6
+            z: 5
+
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                border.color: outline.tint
+                border.width: outline.isCurrent ? 4 : 2
+                radius: 5
+            }
+            Rectangle {
+                objectName: "zoneBadge"
+                // The e-mail as a whole has its numbers at the bottom, clear of the subject's.
+                readonly property bool whole: outline.modelData === "Other"
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                y: whole ? parent.height - height + 6 : -6
+                width: badgeText.implicitWidth + 12
+                height: badgeText.implicitHeight + 4
+                radius: height / 2
+                // Dark enough for white figures.
+                color: Qt.darker(outline.tint, 1.45)
+                PlainText {
+                    id: badgeText
+                    anchors.centerIn: parent
+                    text: view.flagNumbers(outline.modelData).join(" · ")
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.smallSize
+                    font.bold: true
                 }
             }
         }
@@ -290,6 +469,7 @@ Item {
             property string heldLink: ""
             implicitHeight: 600
             color: "white"
+            function scrollToEnd() { bodyFlick.contentY = Math.max(0, bodyFlick.contentHeight - bodyFlick.height) }
             border.color: Theme.grey
             radius: 4
             clip: true
@@ -303,8 +483,15 @@ Item {
                 contentHeight: richText.implicitHeight + 16
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
-                ScrollBar.vertical: ScrollBar {}
-                ScrollBar.horizontal: ScrollBar {}
+                // A body wider than the reader keeps its scroll bar in sight: without it the
+                // cut right edge looks like the end of the e-mail.
+                ScrollBar.vertical: ScrollBar {
+                    policy: bodyFlick.contentHeight > bodyFlick.height + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
+                ScrollBar.horizontal: ScrollBar {
+                    objectName: "bodyHorizontalBar"
+                    policy: bodyFlick.contentWidth > bodyFlick.width + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
 
                 // The one text drawn as markup: EmailReader.bodyHtml keeps nothing in it that
                 // could load a resource or nest deeper than the layout copes with.
@@ -314,9 +501,12 @@ Item {
                     x: 8
                     y: 8
                     width: bodyFlick.width - 16
-                    text: EmailReader.bodyHtml(view.email.html, view.email, view.user)
+                    // Fitted to the width in steps, so resizing the window prepares it seldom.
+                    readonly property int fitWidth: Math.max(120, Math.floor(width / 20) * 20)
+                    text: EmailReader.bodyHtml(view.email.html, view.email, view.user, fitWidth, view.bodyMarks,
+                                               view.showingFlags)
                     textFormat: Text.RichText
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
                     color: "black"
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.secondarySize
@@ -330,22 +520,6 @@ Item {
                     }
                 }
             }
-
-            PlainLabel {
-                objectName: "linkStatus"
-                anchors { left: parent.left; bottom: parent.bottom; margins: 4 }
-                width: Math.min(implicitWidth, parent.width - 8)
-                visible: text !== ""
-                text: htmlFrame.link
-                elide: Text.ElideMiddle
-                color: "white"
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.smallSize
-                padding: 4
-                background: Rectangle { color: Theme.noticeBackground; opacity: 0.9; radius: 3 }
-                Accessible.role: Accessible.StatusBar
-                Accessible.name: text
-            }
         }
     }
 
@@ -353,7 +527,9 @@ Item {
         id: textBody
         PlainText {
             objectName: "emailText"
-            text: EmailReader.personalise(view.email.text, view.email, view.user)
+            leftPadding: 8
+            rightPadding: 8
+            text: EmailReader.wholeAddresses(EmailReader.personalise(view.email.text, view.email, view.user))
             horizontalAlignment: Text.AlignJustify
             wrapMode: Text.Wrap
             color: Theme.text
@@ -366,6 +542,8 @@ Item {
         id: tooLargeBody
         PlainText {
             objectName: "emailTooLarge"
+            leftPadding: 8
+            rightPadding: 8
             text: qsTrId("email_view.body_too_large")
             wrapMode: Text.Wrap
             font.italic: true
@@ -379,6 +557,8 @@ Item {
         id: emptyBody
         PlainText {
             objectName: "emailText"
+            leftPadding: 8
+            rightPadding: 8
             text: "<empty body>"
             color: Theme.text
             font.family: Theme.fontFamily

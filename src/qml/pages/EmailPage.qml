@@ -132,6 +132,12 @@ PageLayout {
         }
     }
 
+    LinkStatusStrip {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        visible: page.email !== undefined && link !== ""
+        link: emailView.statusLink
+    }
+
     bottomBar: Item {
         implicitHeight: page.answered ? scoreButton.implicitHeight : 100
 

@@ -119,6 +119,18 @@ PageLayout {
                 color: Theme.text
             }
 
+            Button {
+                objectName: "showMeButton"
+                Layout.fillWidth: true
+                text: qsTrId("result_page.show_me")
+                highlighted: true
+                activeFocusOnTab: true
+                Accessible.name: text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: Navigation.push("/show-me/" + encodeURIComponent(page.emailId))
+            }
+
             ResultSection {
                 objectName: "verdictSection"
                 Layout.fillWidth: true
