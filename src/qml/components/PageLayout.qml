@@ -59,11 +59,11 @@ Page {
             width: parent.width
             // One height whether or not the bar holds buttons, so pages line up.
             implicitHeight: 48
-            Material.foreground: Theme.text
+            Material.foreground: Theme.barText
             // Drawn by hand: the style's raised bar needs shader effects that a machine
             // without OpenGL cannot draw.
             background: Rectangle {
-                color: Theme.primary
+                color: Theme.bar
                 Rectangle {
                     anchors.top: parent.bottom
                     width: parent.width
@@ -139,7 +139,7 @@ Page {
         text: layout.title
         // Titles carry players' names: outside text, never markup.
         elide: Text.ElideRight
-        color: Theme.text
+        color: Theme.barText
         font.pixelSize: Theme.titleSize + 2
         font.weight: Font.DemiBold
         Accessible.role: Accessible.Heading
@@ -151,6 +151,7 @@ Page {
         objectName: "menuButton"
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         iconName: "menu"
+        iconColor: Theme.barText
         label: "Menu"
         onClicked: layout.openMenu()
     }
@@ -161,6 +162,7 @@ Page {
         objectName: "backButton"
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         iconName: "arrow_back"
+        iconColor: Theme.barText
         label: "Back"
         onClicked: Navigation.pop()
     }
