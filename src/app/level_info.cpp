@@ -41,6 +41,11 @@ QColor LevelInfo::colour(int level)
     return levelAt(level).colour;
 }
 
+QColor LevelInfo::colourOnPage(int level, bool darkTheme)
+{
+    return darkTheme ? levelAt(level).colourOnDark : levelAt(level).colour;
+}
+
 QString LevelInfo::questionKey(Question question)
 {
     return hw::questionKey(hw::Question(question));

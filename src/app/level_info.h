@@ -27,7 +27,10 @@ public:
     Q_INVOKABLE static int countDown(int level);
     Q_INVOKABLE static bool asks(int level, hw::LevelInfo::Question question);
     Q_INVOKABLE static QString nameKey(int level);
+    // The level's fill, which carries white text.
     Q_INVOKABLE static QColor colour(int level);
+    // The level's colour for text and marks drawn straight on the page of that theme.
+    Q_INVOKABLE static QColor colourOnPage(int level, bool darkTheme);
     Q_INVOKABLE static QString questionKey(hw::LevelInfo::Question question);
 };
 

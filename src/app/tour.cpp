@@ -1,5 +1,6 @@
 #include "tour.h"
 
+#include "controllers/answer_flow.h"
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
 #include "controllers/emails_controller.h"
@@ -78,21 +79,18 @@ void addRivals()
     }
 }
 
-// Three answers at level 0 through the same path as the pages: good, middling and poor.
+// Three answers at level 0 through the path the e-mail page takes, so each is scored as a
+// player's would be: two right verdicts, then a wrong one.
 void answerSomeEmails()
 {
-    auto &answers = service<AnswersController>();
-    auto &users = service<UserController>();
+    auto &emails = service<EmailsController>();
     const QStringList ids = mailboxIds();
-    const double scores[] = { 100.0, 62.5, 20.0 };
     for (int i = 0; i < 3 && i < ids.size(); ++i) {
-        answers.setPhishing(i != 2);
-        const auto user = users.currentUser();
-        if (!user)
+        const auto email = emails.getEmailById(ids.at(i));
+        if (!email)
             return;
-        const QDateTime now = QDateTime::currentDateTime();
-        answers.submitAnswer(ids.at(i), user->uid, user->level, scores[i], 12 + 5 * i, now);
-        users.updateUserScore(scores[i], now);
+        const bool right = i != 2;
+        service<AnswerFlow>().submitFromEmailPage(ids.at(i), right == email->isPhishing(), 12 + 5 * i);
     }
 }
 
@@ -140,6 +138,14 @@ void answerPartly()
     answers.submitAnswer(id, user->uid, user->level, 45.0, 30, QDateTime::currentDateTime());
 }
 
+// The ranking page shows the organisation's board, or the community's.
+void showBoard(bool organisation)
+{
+    auto &users = service<UserController>();
+    if (users.showOrganisationBoard() != organisation)
+        users.changeHightScoreFilter();
+}
+
 } // namespace
 
 Tour::Tour(QQuickWindow &window, const QString &folder, QObject *parent)
@@ -180,9 +186,15 @@ void Tour::callOnPage(const char *function, const QVariantList &arguments)
         case 1:
             called = QMetaObject::invokeMethod(page, function, Q_ARG(QVariant, arguments[0]));
             break;
-        default:
+        case 2:
             called = QMetaObject::invokeMethod(
                 page, function, Q_ARG(QVariant, arguments[0]), Q_ARG(QVariant, arguments[1]));
+            break;
+        default:
+            // A page's function is found by its number of arguments: pass them all.
+            called = arguments.size() == 4
+                && QMetaObject::invokeMethod(page, function, Q_ARG(QVariant, arguments[0]),
+                    Q_ARG(QVariant, arguments[1]), Q_ARG(QVariant, arguments[2]), Q_ARG(QVariant, arguments[3]));
             break;
         }
     }
@@ -241,7 +253,8 @@ void Tour::buildSteps()
         { QStringLiteral("email-level-0"), pushEmail(QStringLiteral("/emails/"), 3) },
         { QStringLiteral("score-dialog"),
             [this] {
-                callOnPage("showScoreDialog", { 62.5, false });
+                // The count-down ran out: the dialog says so.
+                callOnPage("showScoreDialog", { 0.0, false, true, QString() });
             } },
         { {}, [] { navigate(&Navigation::replaceAll, QStringLiteral("/home")); }, 300 },
         { QStringLiteral("result"), pushEmail(QStringLiteral("/results/"), 1) },
@@ -277,8 +290,12 @@ void Tour::buildSteps()
         { QStringLiteral("training-overview"), alone(QStringLiteral("/training")) },
         { QStringLiteral("training-reasons"), [this] { callOnPage("selectTab", { 1 }); } },
         { QStringLiteral("training-types"), [this] { callOnPage("selectTab", { 2 }); } },
-        { QStringLiteral("ranking-organisation"), alone(QStringLiteral("/hight-score")) },
-        { QStringLiteral("ranking-community"), [] { service<UserController>().changeHightScoreFilter(); } },
+        { QStringLiteral("ranking-organisation"),
+            [alone] {
+                showBoard(true);
+                alone(QStringLiteral("/hight-score"))();
+            } },
+        { QStringLiteral("ranking-community"), [] { showBoard(false); } },
         { QStringLiteral("settings-general"), alone(QStringLiteral("/settings")) },
         { QStringLiteral("settings-sharing"), [this] { callOnPage("selectTab", { 1 }); } },
         { QStringLiteral("settings-player-profile"), [this] { callOnPage("selectTab", { 2 }); } },

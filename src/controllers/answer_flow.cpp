@@ -94,7 +94,8 @@ QVariantMap AnswerFlow::submit(const QString &emailId, int duration, Origin orig
             emails.nextLevel();
             answers.nextLevel();
         }
-        with_.navigation.replaceAll(
+        // The page shows this answer's score first, then takes the player there.
+        result.insert(QStringLiteral("nextLevelRoute"),
             QStringLiteral("/next-level/") + numberText(result.value(QStringLiteral("level")).toDouble(), 0));
     }
     return result;

@@ -19,8 +19,8 @@ class UserController;
 
 // What happens once the player has answered an e-mail: the answer is scored against the
 // e-mail and the knowledge base, stored, added to the player's progress and, when that
-// lifts the player a level, the catalogue and the answers follow the new level and the
-// next-level page replaces every page.
+// lifts the player a level, the catalogue and the answers follow the new level. The page
+// shows the answer's score, then the next-level page (nextLevelRoute) replaces every page.
 class AnswerFlow : public Controller {
     Q_OBJECT
 public:
@@ -42,8 +42,9 @@ public:
     }
 
     // The verdict given on the e-mail page (a count-down that runs out says legitimate).
-    // Returns {submitted, score, stored, levelUp, level}; submitted is false, and nothing is
-    // written, when the e-mail is not in the catalogue or nobody is signed in.
+    // Returns {submitted, score, stored, levelUp, level, and nextLevelRoute on a level up};
+    // submitted is false, and nothing is written, when the e-mail is not in the catalogue or
+    // nobody is signed in.
     Q_INVOKABLE QVariantMap submitFromEmailPage(const QString &emailId, bool isPhishing, int duration);
     // The zones, reasons and types chosen on the answer page, which always say phishing.
     Q_INVOKABLE QVariantMap submitFromAnswerPage(const QString &emailId, int duration);

@@ -1,5 +1,6 @@
 #include "theme_controller.h"
 
+#include "controllers/theme_palette.h"
 #include "core/local_store.h"
 
 namespace hw {
@@ -23,6 +24,15 @@ void ThemeController::setPlatformIsDark(PlatformIsDark platformIsDark)
 bool ThemeController::isDarkModeOn() const
 {
     return theme_ == u"dark" || (theme_ == u"system" && platformIsDark_());
+}
+
+QVariantMap ThemeController::colours() const
+{
+    const bool dark = isDarkModeOn();
+    QVariantMap map;
+    for (const ThemeColour &colour : themeColours())
+        map.insert(QLatin1String(colour.name), colour.in(dark));
+    return map;
 }
 
 ThemeController::ThemeMode ThemeController::getThemeModeFromString(const QString &value)

@@ -2,6 +2,8 @@
 
 #include "core/controller.h"
 
+#include <QVariantMap>
+
 #include <functional>
 
 namespace hw {
@@ -13,6 +15,8 @@ class ThemeController : public Controller {
     Q_PROPERTY(QString theme READ currentTheme NOTIFY themeChanged)
     Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY themeChanged)
     Q_PROPERTY(bool darkModeOn READ isDarkModeOn NOTIFY themeChanged)
+    // The colours of the theme that applies, by name (theme_palette.h).
+    Q_PROPERTY(QVariantMap colours READ colours NOTIFY themeChanged)
 public:
     enum class ThemeMode { Light, Dark, System };
     Q_ENUM(ThemeMode)
@@ -24,6 +28,7 @@ public:
     [[nodiscard]] ThemeMode themeMode() const { return themeMode_; }
     // True for "dark", and for "system" while the platform looks dark.
     [[nodiscard]] bool isDarkModeOn() const;
+    [[nodiscard]] QVariantMap colours() const;
 
     static ThemeMode getThemeModeFromString(const QString &value);
     // Applies at once, then stores the value as it came (any text other than "light" and

@@ -125,6 +125,24 @@ double UserController::calculateScore(const std::vector<double> &levelScores)
     return sum / 10.0;
 }
 
+UserController::LevelProgress UserController::levelProgress(const std::vector<double> &levelScores)
+{
+    const size_t counted = std::min(levelScores.size(), size_t(levelWindow));
+    if (counted == 0)
+        return {};
+    const double sum = std::accumulate(levelScores.end() - std::ptrdiff_t(counted), levelScores.end(), 0.0);
+    return { int(counted), sum / double(counted) };
+}
+
+QVariantMap UserController::levelProgressData() const
+{
+    if (!currentUser_ || currentUser_->level >= highestLevel())
+        return {};
+    const LevelProgress progress = levelProgress(currentUser_->allLevelScores);
+    return { { QStringLiteral("answers"), progress.answers }, { QStringLiteral("window"), levelWindow },
+        { QStringLiteral("average"), progress.average }, { QStringLiteral("needed"), advanceThreshold } };
+}
+
 const UserModel &UserController::requireCurrentUser(const char *operation) const
 {
     if (!currentUser_)

@@ -22,6 +22,9 @@ class UserController : public Controller {
     Q_PROPERTY(QVariant currentUser READ currentUserData NOTIFY currentUserChanged)
     Q_PROPERTY(hw::RecordListModel *allUsers READ allUsersModel CONSTANT)
     Q_PROPERTY(bool showOrganisationBoard READ showOrganisationBoard NOTIFY showOrganisationBoardChanged)
+    // How far the player is on the way to the next level (see LevelProgress); empty while
+    // there is no player or no level above.
+    Q_PROPERTY(QVariantMap levelProgress READ levelProgressData NOTIFY currentUserChanged)
 public:
     static constexpr int levelWindow = 10;
     static constexpr double advanceThreshold = 80.0;
@@ -51,6 +54,17 @@ public:
 
     // Mean of the last ten scores, always divided by ten.
     static double calculateScore(const std::vector<double> &levelScores);
+
+    // The way to the next level: the answers that count (the last levelWindow at most), the
+    // mean of those answers (not divided by ten: what the player scored on average), and
+    // what is needed. The level rises once answers reach levelWindow and average reaches
+    // advanceThreshold.
+    struct LevelProgress {
+        int answers = 0;
+        double average = 0.0;
+    };
+    static LevelProgress levelProgress(const std::vector<double> &levelScores);
+    [[nodiscard]] QVariantMap levelProgressData() const;
     // Records one answer's score; true when the player has just reached a new level.
     bool updateUserScore(double score, const QDateTime &time);
     [[nodiscard]] double getTolvexValue() const;

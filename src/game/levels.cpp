@@ -8,10 +8,14 @@ namespace {
 const std::array<Level, 4> &table()
 {
     static const std::array<Level, 4> levels { {
-        { 0, 30, Question::Verdict, QStringLiteral("scorelevels.beginner"), QColor(0xFF, 0x52, 0x52), 25.0 },
-        { 1, 60, Question::Zones, QStringLiteral("scorelevels.standard"), QColor(0xFF, 0xAB, 0x40), 25.0 },
-        { 2, 90, Question::Reasons, QStringLiteral("scorelevels.professional"), QColor(0x44, 0x8A, 0xFF), 25.0 },
-        { 3, 120, Question::Types, QStringLiteral("scorelevels.expert"), QColor(0x4C, 0xAF, 0x50), 25.0 },
+        { 0, 30, Question::Verdict, QStringLiteral("scorelevels.beginner"), QColor(0xD3, 0x2F, 0x2F),
+            QColor(0xFF, 0x8A, 0x80), 25.0 },
+        { 1, 60, Question::Zones, QStringLiteral("scorelevels.standard"), QColor(0xA6, 0x53, 0x00),
+            QColor(0xFF, 0xB7, 0x4D), 25.0 },
+        { 2, 90, Question::Reasons, QStringLiteral("scorelevels.professional"), QColor(0x1E, 0x63, 0xD6),
+            QColor(0x82, 0xB1, 0xFF), 25.0 },
+        { 3, 120, Question::Types, QStringLiteral("scorelevels.expert"), QColor(0x2E, 0x7D, 0x32),
+            QColor(0x81, 0xC7, 0x84), 25.0 },
     } };
     return levels;
 }

@@ -20,9 +20,12 @@ struct Level {
     // The question this level adds; the level asks it and every question before it.
     Question newQuestion = Question::Verdict;
     // The translation key of the level's name ("Beginner" ...) and its colour on the
-    // dashboard, the score gauge and the ranking.
+    // dashboard, the score gauge and the ranking: dark enough to carry white text and to be
+    // read on the light page; colourOnDark is the same colour, light enough to be read on
+    // the dark page.
     QString nameKey;
     QColor colour;
+    QColor colourOnDark;
     // The share of the overall value, 0 to 100, a player earns by completing the level.
     double overallWeight = 0.0;
 

@@ -83,6 +83,8 @@ Item {
         anchors.centerIn: parent
         width: Math.min(root.width - 48, 360)
         modal: true
+        // Darkens the page in both themes (the style lightens it in the dark one).
+        Overlay.modal: Rectangle { color: Theme.scrim }
         title: ""
         property string body
         PlainLabel {
@@ -92,10 +94,9 @@ Item {
             wrapMode: Text.Wrap
         }
         footer: DialogButtonBox {
-            Button {
+            LabelButton {
                 objectName: "reminderOkButton"
-                text: "Ok"
-                flat: true
+                label: "Ok"
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
             }
         }

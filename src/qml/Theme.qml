@@ -8,19 +8,34 @@ QtObject {
 
     readonly property string fontFamily: "Manrope"
     readonly property string iconFamily: "Material Icons"
-    readonly property color primary: "#1DA1F2"
-    readonly property color secondary: "#03DAC6"
-    readonly property color icon: "#696D77"
-    readonly property color noticeBackground: "#1E1F2B"
-    readonly property color noticeText: "white"
-    readonly property color textFieldBorder: "#696D77"
-    readonly property color textFieldError: "#FF6188"
 
-    readonly property color background: dark ? "#282A3A" : "#F8FAFC"
-    readonly property color text: dark ? "white" : "black"
-    readonly property color surface: dark ? "#121212" : "white"
-    readonly property color error: dark ? "#CF6679" : "#B00020"
-    readonly property color textOnPrimary: dark ? "black" : "white"
+    // Every colour comes from the theme table (theme_palette.cpp), whose pairs are checked
+    // for contrast in both themes.
+    readonly property var colours: ThemeController.colours
+    readonly property color primary: colours.primary
+    readonly property color secondary: colours.secondary
+    readonly property color icon: colours.icon
+    readonly property color noticeBackground: colours.noticeBackground
+    readonly property color noticeText: colours.noticeText
+    readonly property color textFieldBorder: colours.textFieldBorder
+    readonly property color textFieldError: colours.error
+
+    readonly property color background: colours.background
+    readonly property color text: colours.text
+    readonly property color surface: colours.surface
+    readonly property color dialogSurface: colours.dialogSurface
+    readonly property color error: colours.error
+    readonly property color textOnPrimary: colours.textOnPrimary
+    // White text on the coloured fills below.
+    readonly property color textOnColour: colours.textOnColour
+    readonly property color focusRing: colours.focusRing
+    readonly property color focusHalo: colours.focusHalo
+    // The title bar and the tab bars under it.
+    readonly property color bar: colours.bar
+    readonly property color barText: colours.barText
+    // The count-down's ring when time is nearly out.
+    readonly property color hurry: colours.hurry
+    readonly property color scrim: colours.scrim
 
     readonly property int displaySize: 20
     readonly property int titleSize: 16
@@ -31,14 +46,25 @@ QtObject {
     readonly property int radius: 8
 
     // Colours the pages name by meaning rather than by value.
-    readonly property color red: "#F44336"
-    readonly property color redAccent: "#FF5252"
-    readonly property color green: "#4CAF50"
-    readonly property color green400: "#66BB6A"
-    readonly property color lightGreen: "#8BC34A"
-    readonly property color lightBlue: "#03A9F4"
-    readonly property color orange: "#FF9800"
-    readonly property color amber: "#FFC107"
-    readonly property color grey: "#9E9E9E"
-    readonly property color secondaryText: dark ? "#B0B3BC" : "#6B6F78"
+    readonly property color red: colours.red
+    readonly property color redAccent: colours.poorText
+    readonly property color green: colours.green
+    readonly property color green400: colours.green
+    readonly property color lightGreen: colours.lightGreen
+    readonly property color lightBlue: colours.lightBlue
+    readonly property color orange: colours.orange
+    readonly property color amber: colours.amber
+    readonly property color grey: colours.grey
+    readonly property color neutral: colours.neutral
+    readonly property color secondaryText: colours.secondaryText
+    // A score read as text: good, or poor.
+    readonly property color goodText: colours.goodText
+    readonly property color poorText: colours.poorText
+    readonly property color rankingHeader: colours.rankingHeader
+    readonly property color rankingHeaderText: colours.rankingHeaderText
+
+    // The level's colour for text and marks on the page of this theme.
+    function levelOnPage(level) {
+        return Levels.colourOnPage(level, dark)
+    }
 }

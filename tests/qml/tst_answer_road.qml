@@ -104,6 +104,7 @@ TestCase {
         const dialog = dialogOf(emailPage)
         tryVerify(() => dialog.opened)
         compare(findChild(dialog, "scoreDialogScore").text, "100.0 %")
+        verify(!findChild(dialog, "scoreDialogTimeUp").visible)
 
         const answer = onlyAnswer("road-verdict")
         compare(answer.emailId, "en-011")
@@ -120,6 +121,7 @@ TestCase {
         tryVerify(() => currentName() === "resultPage")
         verify(findChild(root.currentPage, "resultScore").text.indexOf("100.0 %") >= 0)
         compare(findChild(root.currentPage, "playerChip_true").kind, "right")
+        verify(!findChild(root.currentPage, "resultTimeUp").visible)
     }
 
     function test_levelTwoZonesStoredOnce() {
@@ -168,6 +170,10 @@ TestCase {
     function test_levelThreeTypesStandForOther() {
         startAs("road-types", { level: 3 })
         const emailPage = open("/emails/en-003", "emailPage")
+        // "120" stays inside the count-down's ring (its inner edge is 32 across).
+        const seconds = findChild(emailPage, "timerText")
+        compare(seconds.text, "120")
+        verify(seconds.contentWidth <= 32, seconds.contentWidth)
         click(emailPage, "phishingButton")
         tryVerify(() => currentName() === "answerPage" && root.currentPage.onScreen)
         const answerPage = root.currentPage
@@ -194,7 +200,15 @@ TestCase {
         compare(answer.isPhishingEmail, false)
         compare(answer.duration, 30)
         compare(answer.score, 0)
-        tryVerify(() => dialogOf(emailPage).opened)
+        const dialog = dialogOf(emailPage)
+        tryVerify(() => dialog.opened)
+        // The player is told why, not just shown 0 %.
+        const timeUp = findChild(dialog, "scoreDialogTimeUp")
+        verify(timeUp.visible)
+        compare(timeUp.text, "Time's up — counted as legitimate")
+        click(dialog, "detailButton")
+        tryVerify(() => currentName() === "resultPage")
+        verify(findChild(root.currentPage, "resultTimeUp").visible)
     }
 
     function test_timeRunningOutUnderTheScoreDialogSubmitsNothing() {
@@ -250,16 +264,35 @@ TestCase {
         tryVerify(() => root.currentPage === emailPage && dialogOf(emailPage).opened)
     }
 
-    function test_tenthAnswerOpensTheNextLevel() {
-        startAs("road-advance", { allLevelScores: [100, 100, 100, 100, 100, 100, 100, 100, 100], score: 90 })
+    // The answer that raises the level shows its own score first; Next, or Escape, then
+    // opens the next-level page, which says what the new level asks.
+    function test_tenthAnswerOpensTheNextLevel_data() {
+        return [{ tag: "next", key: 0 }, { tag: "escape", key: Qt.Key_Escape }]
+    }
+
+    function test_tenthAnswerOpensTheNextLevel(data) {
+        const uid = "road-advance-" + data.tag
+        startAs(uid, { allLevelScores: [100, 100, 100, 100, 100, 100, 100, 100, 100], score: 90 })
         const emailPage = open("/emails/en-001", "emailPage")
         click(emailPage, "phishingButton")
+        const dialog = dialogOf(emailPage)
+        tryVerify(() => dialog.opened)
+        compare(findChild(dialog, "scoreDialogScore").text, "100.0 %")
+        // The details wait: the new level comes first.
+        verify(!findChild(dialog, "detailButton").visible)
+        compare(currentName(), "emailPage")
+        if (data.key)
+            keyClick(data.key)
+        else
+            click(dialog, "nextButton")
         tryVerify(() => currentName() === "nextLevelPage")
         compare(root.stack.depth, 1)
         compare(findChild(root.currentPage, "nextLevelMessage").text, "You have reached the level 1")
+        compare(findChild(root.currentPage, "nextLevelAsks").text,
+                "From now on, when you say an email is phishing, also mark the zones where its problems are.")
         TestGame.settle()
-        compare(TestGame.player("road-advance").level, 1)
-        compare(TestGame.player("road-advance").allLevelScores.length, 0)
+        compare(TestGame.player(uid).level, 1)
+        compare(TestGame.player(uid).allLevelScores.length, 0)
         // The new level starts with nothing answered.
         tryVerify(() => AnswersController.answeredEmails.length === 0)
 
@@ -267,10 +300,18 @@ TestCase {
         tryVerify(() => currentName() === "emailListPage")
     }
 
-    function test_nextLevelPageNamesTheLevel() {
-        startAs("road-level-two", { level: 2 })
-        const page = open("/next-level/2", "nextLevelPage")
-        compare(findChild(page, "nextLevelMessage").text, "You have reached the level 2")
+    function test_nextLevelPageNamesTheLevel_data() {
+        return [
+            { tag: "2", asks: "From now on, also choose the phishing reasons you find in each zone." },
+            { tag: "3", asks: "From now on, also say which types of phishing the email is." },
+        ]
+    }
+
+    function test_nextLevelPageNamesTheLevel(data) {
+        startAs("road-level-" + data.tag, { level: Number(data.tag) })
+        const page = open("/next-level/" + data.tag, "nextLevelPage")
+        compare(findChild(page, "nextLevelMessage").text, "You have reached the level " + data.tag)
+        compare(findChild(page, "nextLevelAsks").text, data.asks)
     }
 
     function test_levelOneResultShowsRightAndWrongZones() {

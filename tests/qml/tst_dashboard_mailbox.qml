@@ -39,6 +39,9 @@ TestCase {
     function cleanup() {
         if (!EmailsController.showAll)
             EmailsController.changeFilter()
+        // A notice left on screen would take the next test's taps at the bottom.
+        while (NoticeQueue.showing)
+            NoticeQueue.dismiss()
     }
 
     function dashboardFor(uid) {
@@ -78,14 +81,19 @@ TestCase {
 
     function test_gauge_data() {
         return [
-            { tag: "beginner at nothing", level: 0, score: 0, texts: ["0.0%", "Level - 0", "Beginner"], colour: "#FF5252" },
-            { tag: "expert whatever the score", level: 3, score: 62.5, texts: ["62.5%", "Level - 3", "Expert"], colour: "#4CAF50" }
+            { tag: "beginner at nothing", level: 0, score: 0, scores: [], texts: ["0.0%", "Level - 0", "Beginner"],
+              colour: "#D32F2F", progress: "0 of 10 answers, average 0 %, 80 % needed" },
+            { tag: "on the way", level: 1, score: 17, scores: [80, 90], texts: ["17.0%", "Level - 1", "Standard"],
+              colour: "#A65300", progress: "2 of 10 answers, average 85 %, 80 % needed" },
+            // No level above: no way to show.
+            { tag: "expert whatever the score", level: 3, score: 62.5, scores: [], texts: ["62.5%", "Level - 3", "Expert"],
+              colour: "#2E7D32", progress: "" }
         ]
     }
 
     function test_gauge(data) {
         const uid = "gauge-" + data.level
-        TestGame.addPlayer(uid, { name: "Gauge Player", level: data.level, score: data.score })
+        TestGame.addPlayer(uid, { name: "Gauge Player", level: data.level, score: data.score, allLevelScores: data.scores })
         const page = dashboardFor(uid)
         compare(page.title, "Gauge Player")
         const texts = [findChild(page, "gaugeScore"), findChild(page, "gaugeLevel"), findChild(page, "gaugeLevelName")]
@@ -94,6 +102,9 @@ TestCase {
             verify(Qt.colorEqual(texts[i].color, data.colour), texts[i].text + " is in the level's colour")
         }
         verify(Qt.colorEqual(findChild(page, "startButton").background.color, data.colour))
+        const progress = findChild(page, "levelProgress")
+        compare(progress.text, data.progress)
+        compare(progress.visible, data.progress.length > 0)
     }
 
     // Shown only while answers wait in the outbox; the embedded store has none.

@@ -165,8 +165,9 @@ private slots:
             QCOMPARE(answers.answeredEmails(), QStringList { "en-001" });
             return;
         }
-        QCOMPARE(navigation.size(), 1);
-        QCOMPARE(navigation.front().front().toString(), QStringLiteral("/next-level/%1").arg(level + 1));
+        // The page shows the score first; the route is the page's to take.
+        QVERIFY(navigation.isEmpty());
+        QCOMPARE(result.value("nextLevelRoute").toString(), QStringLiteral("/next-level/%1").arg(level + 1));
         // The answers follow the new level, where nothing is answered yet.
         QVERIFY(waitFor([&] {
             const auto &u = *service<UserController>().currentUser();

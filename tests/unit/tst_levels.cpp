@@ -40,18 +40,18 @@ private slots:
         QTest::addColumn<QString>("colour");
 
         QTest::newRow("0") << 0 << 30 << false << "scorelevels.beginner"
-                           << "#ff5252";
+                           << "#d32f2f";
         QTest::newRow("1") << 1 << 60 << false << "scorelevels.standard"
-                           << "#ffab40";
+                           << "#a65300";
         QTest::newRow("2") << 2 << 90 << true << "scorelevels.professional"
-                           << "#448aff";
+                           << "#1e63d6";
         QTest::newRow("3") << 3 << 120 << true << "scorelevels.expert"
-                           << "#4caf50";
+                           << "#2e7d32";
         // Outside the table: the highest level's name and colour, as the gauge has always shown.
         QTest::newRow("past the top") << 7 << 120 << true << "scorelevels.expert"
-                                      << "#4caf50";
+                                      << "#2e7d32";
         QTest::newRow("below zero") << -1 << 120 << true << "scorelevels.expert"
-                                    << "#4caf50";
+                                    << "#2e7d32";
     }
 
     void levelsAsToday()

@@ -7,6 +7,7 @@
 #include "controllers/user_controller.h"
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
+#include "game/levels.h"
 #include "game/player_profile.h"
 #include "game_fixture.h"
 #include "services/notice_queue.h"
@@ -48,6 +49,56 @@ private slots:
         QFETCH(QList<double>, scores);
         QFETCH(double, expected);
         QCOMPARE(UserController::calculateScore(std::vector<double>(scores.begin(), scores.end())), expected);
+    }
+
+    // What the dashboard shows on the way up: "4 of 10 answers, average 85 %, 80 % needed".
+    void levelProgress_data()
+    {
+        QTest::addColumn<QList<double>>("scores");
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<double>("average");
+        QTest::newRow("none yet") << QList<double> {} << 0 << 0.0;
+        // Not the level score (34, divided by ten): what the player scored on average.
+        QTest::newRow("four of 85") << QList<double>(4, 85.0) << 4 << 85.0;
+        QTest::newRow("mixed") << QList<double> { 100, 50, 75 } << 3 << 75.0;
+        QList<double> twelve { 0, 0 };
+        twelve.append(QList<double>(10, 90.0));
+        QTest::newRow("only the last ten count") << twelve << 10 << 90.0;
+    }
+
+    void levelProgress()
+    {
+        QFETCH(QList<double>, scores);
+        QFETCH(int, answers);
+        QFETCH(double, average);
+        const auto progress = UserController::levelProgress(std::vector<double>(scores.begin(), scores.end()));
+        QCOMPARE(progress.answers, answers);
+        QCOMPARE(progress.average, average);
+    }
+
+    // The figures the dashboard reads follow the player's document, and stop at the top.
+    void levelProgressOfThePlayer()
+    {
+        GameFixture game;
+        UserModel p = game.addPlayer("p1", "en", 1);
+        p.allLevelScores = { 80.0, 90.0 };
+        game.store().put("users", "p1", p.toMap());
+        game.signInAs("p1");
+        auto &users = service<UserController>();
+        QVERIFY(waitFor([&] { return users.currentUser().has_value(); }));
+        QVariantMap progress = users.levelProgressData();
+        QCOMPARE(progress.value("answers").toInt(), 2);
+        QCOMPARE(progress.value("window").toInt(), 10);
+        QCOMPARE(progress.value("average").toDouble(), 85.0);
+        QCOMPARE(progress.value("needed").toDouble(), 80.0);
+
+        users.updateUserScore(100.0, QDateTime::currentDateTime());
+        QCOMPARE(users.levelProgressData().value("answers").toInt(), 3);
+
+        game.addPlayer("p2", "en", highestLevel());
+        game.signInAs("p2");
+        QVERIFY(waitFor([&] { return users.currentUser() && users.currentUser()->uid == "p2"; }));
+        QVERIFY(users.levelProgressData().isEmpty());
     }
 
     void levelAdvance_data()

@@ -291,6 +291,26 @@
         <source>Authentication Failed</source>
         <translation>Authentifizierung fehlgeschlagen</translation>
     </message>
+    <message id="dashboard_page.level_progress">
+        <source>%1 of %2 answers, average %3 %, %4 % needed</source>
+        <translation>%1 von %2 Antworten, Durchschnitt %3 %, %4 % nötig</translation>
+    </message>
+    <message id="next_level_page.asks_reasons">
+        <source>From now on, also choose the phishing reasons you find in each zone.</source>
+        <translation>Ab jetzt wählen Sie zusätzlich die Phishing-Anzeichen, die Sie in jedem Bereich finden.</translation>
+    </message>
+    <message id="next_level_page.asks_types">
+        <source>From now on, also say which types of phishing the email is.</source>
+        <translation>Ab jetzt geben Sie außerdem an, um welche Phishing-Arten es sich bei der E-Mail handelt.</translation>
+    </message>
+    <message id="next_level_page.asks_zones">
+        <source>From now on, when you say an email is phishing, also mark the zones where its problems are.</source>
+        <translation>Ab jetzt markieren Sie bei jeder Phishing-E-Mail auch die Bereiche, in denen die Probleme liegen.</translation>
+    </message>
+    <message id="result_page.time_up_legitimate">
+        <source>Time's up — counted as legitimate</source>
+        <translation>Zeit abgelaufen – als legitim gewertet</translation>
+    </message>
     <message id="signup_page.policy_unchecked">
         <source>Policy unchecked</source>
         <translation>Richtlinie nicht akzeptiert</translation>

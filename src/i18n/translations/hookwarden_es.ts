@@ -291,6 +291,26 @@
         <source>Authentication Failed</source>
         <translation>Error de autenticación</translation>
     </message>
+    <message id="dashboard_page.level_progress">
+        <source>%1 of %2 answers, average %3 %, %4 % needed</source>
+        <translation>%1 de %2 respuestas, media del %3 %, mínimo necesario %4 %</translation>
+    </message>
+    <message id="next_level_page.asks_reasons">
+        <source>From now on, also choose the phishing reasons you find in each zone.</source>
+        <translation>A partir de ahora, elige también los indicios de phishing que encuentres en cada zona.</translation>
+    </message>
+    <message id="next_level_page.asks_types">
+        <source>From now on, also say which types of phishing the email is.</source>
+        <translation>A partir de ahora, indica también qué tipos de phishing es el correo.</translation>
+    </message>
+    <message id="next_level_page.asks_zones">
+        <source>From now on, when you say an email is phishing, also mark the zones where its problems are.</source>
+        <translation>A partir de ahora, cuando digas que un correo es phishing, marca también las zonas donde están sus problemas.</translation>
+    </message>
+    <message id="result_page.time_up_legitimate">
+        <source>Time's up — counted as legitimate</source>
+        <translation>Se acabó el tiempo: contado como legítimo</translation>
+    </message>
     <message id="signup_page.policy_unchecked">
         <source>Policy unchecked</source>
         <translation>Política no aceptada</translation>

@@ -291,6 +291,26 @@
         <source>Authentication Failed</source>
         <translation>Échec de l'authentification</translation>
     </message>
+    <message id="dashboard_page.level_progress">
+        <source>%1 of %2 answers, average %3 %, %4 % needed</source>
+        <translation>%1 réponses sur %2, moyenne %3 %, %4 % requis</translation>
+    </message>
+    <message id="next_level_page.asks_reasons">
+        <source>From now on, also choose the phishing reasons you find in each zone.</source>
+        <translation>Désormais, choisissez aussi les indices de phishing que vous trouvez dans chaque zone.</translation>
+    </message>
+    <message id="next_level_page.asks_types">
+        <source>From now on, also say which types of phishing the email is.</source>
+        <translation>Désormais, indiquez aussi de quels types de phishing relève l’e-mail.</translation>
+    </message>
+    <message id="next_level_page.asks_zones">
+        <source>From now on, when you say an email is phishing, also mark the zones where its problems are.</source>
+        <translation>Désormais, quand vous jugez qu’un e-mail est du phishing, indiquez aussi les zones où se trouvent ses problèmes.</translation>
+    </message>
+    <message id="result_page.time_up_legitimate">
+        <source>Time's up — counted as legitimate</source>
+        <translation>Temps écoulé — compté comme légitime</translation>
+    </message>
     <message id="signup_page.policy_unchecked">
         <source>Policy unchecked</source>
         <translation>Politique non acceptée</translation>

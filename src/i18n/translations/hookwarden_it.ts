@@ -291,6 +291,26 @@
         <source>Authentication Failed</source>
         <translation>Autenticazione non riuscita</translation>
     </message>
+    <message id="dashboard_page.level_progress">
+        <source>%1 of %2 answers, average %3 %, %4 % needed</source>
+        <translation>%1 risposte su %2, media %3 %, soglia richiesta %4 %</translation>
+    </message>
+    <message id="next_level_page.asks_reasons">
+        <source>From now on, also choose the phishing reasons you find in each zone.</source>
+        <translation>D’ora in poi, scegli anche gli indizi di phishing che trovi in ogni zona.</translation>
+    </message>
+    <message id="next_level_page.asks_types">
+        <source>From now on, also say which types of phishing the email is.</source>
+        <translation>D’ora in poi, indica anche di quali tipi di phishing si tratta.</translation>
+    </message>
+    <message id="next_level_page.asks_zones">
+        <source>From now on, when you say an email is phishing, also mark the zones where its problems are.</source>
+        <translation>D’ora in poi, quando indichi che un’e-mail è phishing, segna anche le zone in cui si trovano i problemi.</translation>
+    </message>
+    <message id="result_page.time_up_legitimate">
+        <source>Time's up — counted as legitimate</source>
+        <translation>Tempo scaduto — considerata legittima</translation>
+    </message>
     <message id="signup_page.policy_unchecked">
         <source>Policy unchecked</source>
         <translation>Informativa non accettata</translation>

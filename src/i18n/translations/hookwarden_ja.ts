@@ -291,6 +291,26 @@
         <source>Authentication Failed</source>
         <translation>認証に失敗しました</translation>
     </message>
+    <message id="dashboard_page.level_progress">
+        <source>%1 of %2 answers, average %3 %, %4 % needed</source>
+        <translation>%2問中%1問回答、平均 %3 %（必要: %4 %）</translation>
+    </message>
+    <message id="next_level_page.asks_reasons">
+        <source>From now on, also choose the phishing reasons you find in each zone.</source>
+        <translation>これからは、各箇所で見つけたフィッシングの理由も選んでください。</translation>
+    </message>
+    <message id="next_level_page.asks_types">
+        <source>From now on, also say which types of phishing the email is.</source>
+        <translation>これからは、そのメールがどの種類のフィッシングかも答えてください。</translation>
+    </message>
+    <message id="next_level_page.asks_zones">
+        <source>From now on, when you say an email is phishing, also mark the zones where its problems are.</source>
+        <translation>これからは、フィッシングと判断したメールについて、問題のある箇所も選んでください。</translation>
+    </message>
+    <message id="result_page.time_up_legitimate">
+        <source>Time's up — counted as legitimate</source>
+        <translation>時間切れ — 正規のメールとして判定されました</translation>
+    </message>
     <message id="signup_page.policy_unchecked">
         <source>Policy unchecked</source>
         <translation>ポリシーに同意していません</translation>

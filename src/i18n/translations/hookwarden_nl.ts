@@ -291,6 +291,26 @@
         <source>Authentication Failed</source>
         <translation>Verificatie mislukt</translation>
     </message>
+    <message id="dashboard_page.level_progress">
+        <source>%1 of %2 answers, average %3 %, %4 % needed</source>
+        <translation>%1 van %2 antwoorden, gemiddeld %3 %, %4 % nodig</translation>
+    </message>
+    <message id="next_level_page.asks_reasons">
+        <source>From now on, also choose the phishing reasons you find in each zone.</source>
+        <translation>Vanaf nu kiest u ook de phishingkenmerken die u in elke zone vindt.</translation>
+    </message>
+    <message id="next_level_page.asks_types">
+        <source>From now on, also say which types of phishing the email is.</source>
+        <translation>Vanaf nu geeft u ook aan om welke soorten phishing het bij de e-mail gaat.</translation>
+    </message>
+    <message id="next_level_page.asks_zones">
+        <source>From now on, when you say an email is phishing, also mark the zones where its problems are.</source>
+        <translation>Vanaf nu markeert u bij een phishingmail ook de zones waar de problemen zitten.</translation>
+    </message>
+    <message id="result_page.time_up_legitimate">
+        <source>Time's up — counted as legitimate</source>
+        <translation>De tijd is om – geteld als legitiem</translation>
+    </message>
     <message id="signup_page.policy_unchecked">
         <source>Policy unchecked</source>
         <translation>Beleid niet geaccepteerd</translation>

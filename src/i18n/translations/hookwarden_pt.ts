@@ -291,6 +291,26 @@
         <source>Authentication Failed</source>
         <translation>Falha na autenticação</translation>
     </message>
+    <message id="dashboard_page.level_progress">
+        <source>%1 of %2 answers, average %3 %, %4 % needed</source>
+        <translation>%1 de %2 respostas, média de %3 %, são necessários %4 %</translation>
+    </message>
+    <message id="next_level_page.asks_reasons">
+        <source>From now on, also choose the phishing reasons you find in each zone.</source>
+        <translation>A partir de agora, escolha também os sinais de phishing que encontrar em cada zona.</translation>
+    </message>
+    <message id="next_level_page.asks_types">
+        <source>From now on, also say which types of phishing the email is.</source>
+        <translation>A partir de agora, indique também de que tipos de phishing se trata o e-mail.</translation>
+    </message>
+    <message id="next_level_page.asks_zones">
+        <source>From now on, when you say an email is phishing, also mark the zones where its problems are.</source>
+        <translation>A partir de agora, quando disser que um e-mail é phishing, marque também as zonas onde estão os problemas.</translation>
+    </message>
+    <message id="result_page.time_up_legitimate">
+        <source>Time's up — counted as legitimate</source>
+        <translation>O tempo acabou — contado como legítimo</translation>
+    </message>
     <message id="signup_page.policy_unchecked">
         <source>Policy unchecked</source>
         <translation>Política não aceita</translation>

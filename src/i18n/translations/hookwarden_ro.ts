@@ -291,6 +291,26 @@
         <source>Authentication Failed</source>
         <translation>Autentificare eșuată</translation>
     </message>
+    <message id="dashboard_page.level_progress">
+        <source>%1 of %2 answers, average %3 %, %4 % needed</source>
+        <translation>%1 din %2 răspunsuri, medie %3 %, necesar %4 %</translation>
+    </message>
+    <message id="next_level_page.asks_reasons">
+        <source>From now on, also choose the phishing reasons you find in each zone.</source>
+        <translation>De acum înainte, alegeți și motivele de phishing pe care le găsiți în fiecare zonă.</translation>
+    </message>
+    <message id="next_level_page.asks_types">
+        <source>From now on, also say which types of phishing the email is.</source>
+        <translation>De acum înainte, indicați și ce tipuri de phishing reprezintă e-mailul.</translation>
+    </message>
+    <message id="next_level_page.asks_zones">
+        <source>From now on, when you say an email is phishing, also mark the zones where its problems are.</source>
+        <translation>De acum înainte, când spuneți că un e-mail este phishing, marcați și zonele în care se află problemele.</translation>
+    </message>
+    <message id="result_page.time_up_legitimate">
+        <source>Time's up — counted as legitimate</source>
+        <translation>Timpul a expirat — considerat legitim</translation>
+    </message>
     <message id="signup_page.policy_unchecked">
         <source>Policy unchecked</source>
         <translation>Politica nu a fost acceptată</translation>

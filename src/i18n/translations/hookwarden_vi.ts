@@ -291,6 +291,26 @@
         <source>Authentication Failed</source>
         <translation>Xác thực thất bại</translation>
     </message>
+    <message id="dashboard_page.level_progress">
+        <source>%1 of %2 answers, average %3 %, %4 % needed</source>
+        <translation>%1/%2 câu trả lời, trung bình %3 %, cần đạt %4 %</translation>
+    </message>
+    <message id="next_level_page.asks_reasons">
+        <source>From now on, also choose the phishing reasons you find in each zone.</source>
+        <translation>Từ giờ, hãy chọn thêm các dấu hiệu lừa đảo mà bạn tìm thấy trong từng vùng.</translation>
+    </message>
+    <message id="next_level_page.asks_types">
+        <source>From now on, also say which types of phishing the email is.</source>
+        <translation>Từ giờ, hãy cho biết thêm email thuộc những loại lừa đảo nào.</translation>
+    </message>
+    <message id="next_level_page.asks_zones">
+        <source>From now on, when you say an email is phishing, also mark the zones where its problems are.</source>
+        <translation>Từ giờ, khi bạn cho rằng một email là lừa đảo, hãy đánh dấu thêm những vùng có vấn đề.</translation>
+    </message>
+    <message id="result_page.time_up_legitimate">
+        <source>Time's up — counted as legitimate</source>
+        <translation>Hết giờ — được tính là hợp lệ</translation>
+    </message>
     <message id="signup_page.policy_unchecked">
         <source>Policy unchecked</source>
         <translation>Chưa đồng ý với chính sách</translation>

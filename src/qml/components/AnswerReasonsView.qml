@@ -8,6 +8,9 @@ import Hookwarden
 ColumnLayout {
     id: view
     objectName: "reasonsView"
+    // Room left under the last row, so that what floats over the list's end (the Submit
+    // button) never covers it once scrolled to the end.
+    property real endSpace: 0
     spacing: 8
 
     signal infoRequested(var reason)
@@ -32,6 +35,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
+        bottomMargin: view.endSpace
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 2000
         model: AppInfo.problemZones

@@ -9,6 +9,9 @@ import "composition.js" as Composition
 ColumnLayout {
     id: view
     objectName: "typesView"
+    // Room left under the last row, so that what floats over the list's end (the Submit
+    // button) never covers it once scrolled to the end.
+    property real endSpace: 0
     spacing: 8
 
     readonly property string otherZone: AppInfo.problemZones[AppInfo.problemZones.length - 1]
@@ -48,6 +51,7 @@ ColumnLayout {
         visible: view.typeCount > 0
         contentHeight: typeColumn.height
         clip: true
+        bottomMargin: view.endSpace
         boundsBehavior: Flickable.StopAtBounds
 
         Column {

@@ -8,6 +8,9 @@ import "composition.js" as Composition
 ColumnLayout {
     id: view
     objectName: "zonesView"
+    // Room left under the last row, so that what floats over the list's end (the Submit
+    // button) never covers it once scrolled to the end.
+    property real endSpace: 0
     spacing: 8
 
     QuestionText {
@@ -20,6 +23,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 520
         clip: true
+        bottomMargin: view.endSpace
         boundsBehavior: Flickable.StopAtBounds
         model: AppInfo.problemZones
         delegate: ChoiceRow {

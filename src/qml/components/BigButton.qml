@@ -9,7 +9,7 @@ AbstractButton {
     id: button
     property string iconName
     property string label
-    readonly property color accent: "#448AFF"
+    readonly property color accent: Theme.primary
 
     text: label
     leftPadding: 20
@@ -47,10 +47,11 @@ AbstractButton {
     background: Rectangle {
         implicitHeight: 44
         radius: 5
-        color: button.down ? Qt.rgba(0.27, 0.54, 1, 0.18)
-             : button.hovered ? Qt.rgba(0.27, 0.54, 1, 0.08)
+        color: button.down ? Qt.rgba(button.accent.r, button.accent.g, button.accent.b, 0.18)
+             : button.hovered ? Qt.rgba(button.accent.r, button.accent.g, button.accent.b, 0.08)
              : "transparent"
         border.color: button.accent
-        border.width: button.visualFocus ? 2 : 1
+        border.width: 1
     }
+    FocusRing { cornerRadius: 5 }
 }

@@ -8,6 +8,9 @@ import Hookwarden
 // opposite of what is chosen; the composition then decides what the box shows.
 ItemDelegate {
     id: row
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    FocusRing { cornerRadius: 4 }
 
     property bool chosen: false
     property bool showInfo: false

@@ -11,6 +11,7 @@ ComboBox {
     property string selected
     property string label
     signal changed(string key)
+    FocusRing { cornerRadius: 4 }
 
     model: options
     textRole: "value"

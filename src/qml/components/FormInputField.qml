@@ -43,7 +43,7 @@ ColumnLayout {
         background: Rectangle {
             radius: 8
             color: "#73000000"
-            border.color: editor.activeFocus ? Theme.primary : "#73000000"
+            border.color: editor.activeFocus ? Theme.primary : Theme.textFieldBorder
             border.width: editor.activeFocus ? 2 : 1
         }
         // Line breaks belong to free text; Tab still moves on so the keyboard can leave.

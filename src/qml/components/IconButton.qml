@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Controls.Material
 import Hookwarden
 
-// A round button that shows one icon; label is what screen readers and tooltips say.
+// A round button that shows one icon; label is what screen readers and tooltips say. Enter
+// presses it as Space does. Its icon takes the foreground of where it stands (the title bar
+// gives its own).
 ToolButton {
     id: button
     property string iconName
     property string label
-    property color iconColor: Theme.text
+    property color iconColor: Material.foreground
     property int iconSize: 24
 
     contentItem: Icon {
@@ -16,6 +18,10 @@ ToolButton {
         color: button.enabled ? button.iconColor : Theme.grey
     }
     Accessible.name: label
+    focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    FocusRing { cornerRadius: width / 2 }
 
     // A tooltip of its own: the shared one draws its text in the automatic format, and
     // labels can be knowledge-base names.

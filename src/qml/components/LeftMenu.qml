@@ -10,6 +10,8 @@ import Hookwarden
 Drawer {
     id: menu
     objectName: "leftMenu"
+    // Darkens the page in both themes (the style lightens it in the dark one).
+    Overlay.modal: Rectangle { color: Theme.scrim }
     width: Math.min(parent ? parent.width * 0.8 : 300, 320)
     height: parent ? parent.height : 0
     edge: Qt.LeftEdge
@@ -24,7 +26,7 @@ Drawer {
     component Entry: ItemDelegate {
         id: entry
         property string iconName
-        property color iconColour: Theme.lightBlue
+        property color iconColour: Theme.primary
         property string key
         width: ListView.view ? ListView.view.width : menu.width
         readonly property string label: qsTrId(key)
@@ -51,6 +53,7 @@ Drawer {
         Accessible.name: label
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
+        FocusRing { cornerRadius: 0 }
     }
 
     function open_(route) {

@@ -60,11 +60,11 @@ Page {
             // One height whether or not the bar holds buttons, so pages line up; a title too
             // long for one line (the mailbox's count in Vietnamese) gets a second one.
             implicitHeight: Math.max(48, titleLabel.visible ? titleLabel.implicitHeight + 8 : 0)
-            Material.foreground: Theme.text
+            Material.foreground: Theme.barText
             // Drawn by hand: the style's raised bar needs shader effects that a machine
             // without OpenGL cannot draw.
             background: Rectangle {
-                color: Theme.primary
+                color: Theme.bar
                 Rectangle {
                     anchors.top: parent.bottom
                     width: parent.width
@@ -142,7 +142,7 @@ Page {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        color: Theme.text
+        color: Theme.barText
         font.pixelSize: Theme.titleSize + 2
         font.weight: Font.DemiBold
         Accessible.role: Accessible.Heading
@@ -154,6 +154,7 @@ Page {
         objectName: "menuButton"
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         iconName: "menu"
+        iconColor: Theme.barText
         label: qsTrId("tooltip.menu")
         onClicked: layout.openMenu()
     }
@@ -164,6 +165,7 @@ Page {
         objectName: "backButton"
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         iconName: "arrow_back"
+        iconColor: Theme.barText
         label: qsTrId("tooltip.back")
         onClicked: Navigation.pop()
     }

@@ -24,6 +24,8 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 360, 400)
     modal: true
+    // Darkens the page in both themes (the style lightens it in the dark one).
+    Overlay.modal: Rectangle { color: Theme.scrim }
     focus: true
     padding: 20
     topPadding: 12

@@ -23,6 +23,9 @@ Column {
 
     ItemDelegate {
         objectName: "zoneHeader_" + panel.zone
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        FocusRing { cornerRadius: 4 }
         width: panel.width
         activeFocusOnTab: true
         Accessible.role: Accessible.Button

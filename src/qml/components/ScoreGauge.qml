@@ -10,7 +10,8 @@ Item {
 
     property real score: 0
     property int level: 0
-    property color colour: Levels.colour(level)
+    // Drawn on the page, so in the level's colour for this theme.
+    property color colour: Theme.levelOnPage(level)
     property string levelName: qsTrId(Levels.nameKey(level))
 
     // The band runs clockwise from lower left to lower right, leaving the bottom open.
@@ -36,8 +37,11 @@ Item {
         id: dial
         objectName: "gaugeDial"
         width: gauge.width
-        // Down to the ends of the band, whose lowest points sit at sin(50°) of the radius.
-        height: gauge.markerSize + 4 + gauge.outerRadius * 1.8
+        // Down to the marker at either end of the band (0 % and 100 %): it lies outside the
+        // band, at sin(50°) of its outer point's distance below the centre, plus half its base.
+        height: gauge.markerSize + 4 + gauge.outerRadius
+                + (gauge.outerRadius + 1 + gauge.markerSize) * Math.sin(50 * Math.PI / 180)
+                + gauge.markerSize / 2 + 2
         antialiasing: true
 
         function radians(degrees) { return degrees * Math.PI / 180 }

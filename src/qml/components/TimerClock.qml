@@ -27,10 +27,10 @@ Item {
 
     onDurationChanged: if (!started) secondsLeft = duration
 
-    implicitWidth: 40
-    implicitHeight: 40
-    width: 40
-    height: 40
+    implicitWidth: 44
+    implicitHeight: 44
+    width: 44
+    height: 44
 
     Accessible.role: Accessible.Clock
     Accessible.name: AppInfo.fixed(secondsLeft, 0)
@@ -47,31 +47,39 @@ Item {
         }
     }
 
+    // A dark disc under the ring: the ring's colours and the digits read the same on the
+    // title bar of either theme.
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.noticeBackground
+    }
+
     Shape {
         anchors.fill: parent
         layer.enabled: true
         layer.samples: 4
 
         ShapePath {
-            strokeColor: Qt.rgba(1, 1, 1, 0.45)
-            strokeWidth: 10
+            strokeColor: Qt.rgba(1, 1, 1, 0.25)
+            strokeWidth: 4
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             PathAngleArc {
-                centerX: 20; centerY: 20
-                radiusX: 15; radiusY: 15
+                centerX: 22; centerY: 22
+                radiusX: 18; radiusY: 18
                 startAngle: 0
                 sweepAngle: 360
             }
         }
         ShapePath {
-            strokeColor: clock.secondsLeft <= 5 ? Theme.redAccent : Theme.amber
-            strokeWidth: 10
+            strokeColor: clock.secondsLeft <= 5 ? Theme.hurry : Theme.amber
+            strokeWidth: 4
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             PathAngleArc {
-                centerX: 20; centerY: 20
-                radiusX: 15; radiusY: 15
+                centerX: 22; centerY: 22
+                radiusX: 18; radiusY: 18
                 startAngle: -90
                 sweepAngle: clock.duration > 0 ? 360 * clock.secondsLeft / clock.duration : 0
             }
@@ -81,15 +89,16 @@ Item {
     PlainText {
         objectName: "timerText"
         anchors.centerIn: parent
-        // Three digits (a level-3 budget) shrink to stay inside the ring.
-        width: 24
+        // Inside the ring's inner edge (a diameter of 32) with a margin: three digits (a
+        // level-3 budget) shrink to fit rather than run over the ring.
+        width: 26
         horizontalAlignment: Text.AlignHCenter
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 11
+        minimumPixelSize: 9
         text: AppInfo.fixed(clock.secondsLeft, 0)
         font.family: Theme.fontFamily
         font.bold: true
-        font.pixelSize: 18
-        color: Theme.text
+        font.pixelSize: 16
+        color: Theme.noticeText
     }
 }

@@ -3,7 +3,9 @@ import QtQuick.Controls.Material
 import Hookwarden
 
 // The caption buttons of the frameless desktop window: minimise, close, and the handle by
-// which the window is moved. There is no maximise: the game is laid out for one size.
+// which the window is moved. There is no maximise: the game is laid out for one size. They
+// stay out of the Tab order: a keyboard player walking through a page must never land on
+// "close" by accident; the window manager's own keys close and minimise.
 Row {
     id: buttons
     objectName: "windowButtons"
@@ -20,7 +22,7 @@ Row {
         implicitWidth: 40
         implicitHeight: 40
         hoverEnabled: true
-        focusPolicy: Qt.TabFocus
+        focusPolicy: Qt.NoFocus
         background: Rectangle {
             color: caption.pressed ? caption.pressedBackground
                  : caption.hovered ? caption.hoverBackground : "transparent"
@@ -39,22 +41,22 @@ Row {
         objectName: "minimiseButton"
         text: qsTrId("tooltip.minimise")
         iconName: "minimize"
-        iconColour: "#805306"
-        hoverIcon: "#805306"
-        pressedIcon: "#FFD500"
-        hoverBackground: "#F6A00C"
-        pressedBackground: "#805306"
+        iconColour: Theme.barText
+        hoverIcon: Theme.barText
+        pressedIcon: Theme.textOnColour
+        hoverBackground: Qt.rgba(1, 1, 1, 0.35)
+        pressedBackground: Theme.noticeBackground
         onClicked: buttons.Window.window.showMinimized()
     }
     CaptionButton {
         objectName: "closeButton"
         text: qsTrId("tooltip.close")
         iconName: "close"
-        iconColour: "#805306"
-        hoverIcon: "white"
-        pressedIcon: "white"
-        hoverBackground: "#D32F2F"
-        pressedBackground: "#B71C1C"
+        iconColour: Theme.barText
+        hoverIcon: Theme.textOnColour
+        pressedIcon: Theme.textOnColour
+        hoverBackground: Theme.red
+        pressedBackground: Qt.darker(Theme.red, 1.2)
         onClicked: buttons.Window.window.close()
     }
     Item {
@@ -68,7 +70,7 @@ Row {
             anchors.margins: 4
             name: "drag_indicator"
             size: 20
-            color: Theme.text
+            color: Theme.barText
         }
         DragHandler {
             target: null

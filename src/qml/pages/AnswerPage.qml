@@ -35,14 +35,14 @@ PageLayout {
         if (!result.submitted)
             return
         submitted = true
-        // A level advance has already replaced every page.
-        if (result.levelUp)
-            return
         const stack = StackView.view
         const below = stack && StackView.index > 0 ? stack.get(StackView.index - 1) : null
         if (below && below.objectName === "emailPage" && below.emailId === emailId) {
+            // The score shows on the e-mail page, and leads on to a new level if one came.
             Navigation.pop()
-            below.showScoreDialog(result.score, true)
+            below.showScoreDialog(result.score, true, false, result.nextLevelRoute)
+        } else if (result.levelUp) {
+            Navigation.replaceAll(result.nextLevelRoute)
         } else {
             Navigation.replaceCurrent("/results/" + encodeURIComponent(emailId))
         }
@@ -89,7 +89,7 @@ PageLayout {
             Layout.fillWidth: true
             text: qsTrId("answer_page.back_to_email_btn")
             elide: Text.ElideRight
-            color: Theme.text
+            color: Theme.barText
             font.pixelSize: Theme.titleSize
             font.weight: Font.DemiBold
             Accessible.role: Accessible.Heading
@@ -106,45 +106,30 @@ PageLayout {
         }
     }
 
-    property Item levelThreeTabs: TabBar {
+    property Item levelThreeTabs: PageTabBar {
         id: tabs
         objectName: "answerTabs"
-        Material.background: Theme.primary
-        Material.foreground: Theme.text
-        Material.accent: Theme.textOnPrimary
-        PageTab { objectName: "reasonsTab"; text: qsTrId("training_page.phishing_reasons_tab") }
-        PageTab { objectName: "typesTab"; text: qsTrId("training_page.phishing_types_tab") }
+        PageTabButton {
+            objectName: "reasonsTab"
+            text: qsTrId("training_page.phishing_reasons_tab")
+            Accessible.name: text
+        }
+        PageTabButton {
+            objectName: "typesTab"
+            text: qsTrId("training_page.phishing_types_tab")
+            Accessible.name: text
+        }
     }
     tabBar: email !== undefined && Levels.asks(level, Levels.Types) ? levelThreeTabs : null
 
-    floatingActionButton: RoundButton {
+    floatingActionButton: IconLabelButton {
         objectName: "submitButton"
         visible: page.email !== undefined
         enabled: !page.submitted
         height: 56
-        radius: 16
-        leftPadding: 20
-        rightPadding: 20
-        activeFocusOnTab: true
-        Material.background: Theme.primary
-        Material.foreground: Theme.textOnPrimary
-        Material.elevation: 6
-        text: qsTrId("answer_page.submit_answer_btn")
-        Accessible.name: text
-        contentItem: RowLayout {
-            spacing: 8
-            Icon {
-                name: "send"
-                color: Theme.textOnPrimary
-                size: 20
-            }
-            PlainLabel {
-                text: qsTrId("answer_page.submit_answer_btn")
-                color: Theme.textOnPrimary
-                font.pixelSize: Theme.buttonSize
-                font.weight: Font.DemiBold
-            }
-        }
+        cornerRadius: 16
+        iconName: "send"
+        label: qsTrId("answer_page.submit_answer_btn")
         onClicked: page.submitNow()
     }
 
@@ -154,6 +139,7 @@ PageLayout {
         message: qsTrId("answer_page.email_null")
         // Inside this page the error page cannot see the router; the way back is given here.
         leading: IconButton {
+            iconColor: Theme.barText
             objectName: "errorBackButton"
             iconName: "arrow_back"
             label: qsTrId("tooltip.back")
@@ -168,6 +154,7 @@ PageLayout {
         visible: page.email !== undefined
 
         AnswerZonesView {
+            endSpace: page.floatingActionButton.height + 16
             anchors.fill: parent
             visible: !Levels.asks(page.level, Levels.Reasons)
         }
@@ -178,9 +165,11 @@ PageLayout {
             currentIndex: Levels.asks(page.level, Levels.Types) ? tabs.currentIndex : 0
 
             AnswerReasonsView {
+                endSpace: page.floatingActionButton.height + 16
                 onInfoRequested: reason => page.showReason(reason)
             }
             AnswerTypesView {
+                endSpace: page.floatingActionButton.height + 16
                 onInfoRequested: type => page.showType(type)
             }
         }

@@ -51,7 +51,29 @@ PageLayout {
                 level: page.level
             }
 
-            Button {
+            PlainLabel {
+                objectName: "levelProgress"
+                Layout.fillWidth: true
+                Layout.leftMargin: 40
+                Layout.rightMargin: 40
+                Layout.topMargin: 4
+                visible: text.length > 0
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                // The way to the next level; nothing at the highest level.
+                text: {
+                    const p = UserController.levelProgress
+                    if (!page.player || p.answers === undefined)
+                        return ""
+                    return qsTrId("dashboard_page.level_progress")
+                        .arg(AppInfo.fixed(p.answers, 0)).arg(AppInfo.fixed(p.window, 0))
+                        .arg(AppInfo.fixed(p.average, 0)).arg(AppInfo.fixed(p.needed, 0))
+                }
+                color: Theme.secondaryText
+                font.pixelSize: Theme.secondarySize
+            }
+
+            RaisedButton {
                 id: startButton
                 objectName: "startButton"
                 Layout.fillWidth: true
@@ -61,34 +83,20 @@ PageLayout {
                 Layout.bottomMargin: 10
                 Layout.preferredHeight: 50
                 focus: true
-                focusPolicy: Qt.StrongFocus
+                colour: page.levelColour
                 text: qsTrId("dashboard_page.start_button")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.buttonSize
-                font.weight: Font.DemiBold
-                Accessible.name: text
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
                 onClicked: Navigation.push("/emails")
 
                 contentItem: RowLayout {
                     spacing: 8
                     Item { Layout.fillWidth: true }
-                    Icon { name: "play_arrow"; color: "white"; size: 26 }
+                    Icon { name: "play_arrow"; color: startButton.textColour; size: 26 }
                     PlainText {
                         text: startButton.text
                         font: startButton.font
-                        color: "white"
+                        color: startButton.textColour
                     }
                     Item { Layout.fillWidth: true }
-                }
-                background: Rectangle {
-                    radius: Theme.radius
-                    color: startButton.down ? Qt.darker(page.levelColour, 1.2)
-                         : startButton.hovered ? Qt.lighter(page.levelColour, 1.08)
-                         : page.levelColour
-                    border.width: startButton.visualFocus ? 2 : 0
-                    border.color: Theme.text
                 }
             }
 

@@ -45,6 +45,7 @@ PageLayout {
     // Home replaces the whole stack: going back and forth between the dashboard and the
     // mailbox must not pile up pages.
     leading: IconButton {
+        iconColor: Theme.barText
         objectName: "homeButton"
         iconName: "home"
         label: qsTrId("tooltip.home")
@@ -56,6 +57,7 @@ PageLayout {
             objectName: "filterButton"
             // The empty funnel while every e-mail is shown, the full one while answered ones are hidden.
             iconName: page.showAll ? "filter_list" : "filter_alt"
+            iconColor: Theme.barText
             label: qsTrId(page.showAll ? "tooltip.hide_answered_emails" : "tooltip.show_every_email")
             onClicked: EmailsController.changeFilter()
         }
@@ -114,9 +116,11 @@ PageLayout {
             background: Rectangle {
                 radius: Theme.radius
                 color: card.down ? Qt.darker(Theme.surface, 1.08) : Theme.surface
-                border.width: card.highlighted ? 2 : 1
-                border.color: card.highlighted ? Theme.primary : Qt.rgba(0.5, 0.5, 0.5, 0.25)
+                border.width: 1
+                border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25)
             }
+            // The list holds the keyboard's focus; its current card wears the ring.
+            FocusRing { visible: card.highlighted }
 
             contentItem: RowLayout {
                 spacing: 12

@@ -26,12 +26,15 @@ PageLayout {
     readonly property alias scoreDialog: scoreDialog
 
     // Opens the score dialog over this page; afterAnswerPage when the answer came from the
-    // answer page, whose e-mail page this is.
-    function showScoreDialog(score, afterAnswerPage) {
+    // answer page, whose e-mail page this is; timedOut when the count-down gave the answer;
+    // nextLevelRoute when the answer raised the level, which the dialog leads on to.
+    function showScoreDialog(score, afterAnswerPage, timedOut, nextLevelRoute) {
         if (afterAnswerPage === true)
             answerGiven = true
         scoreDialog.score = score
         scoreDialog.afterAnswerPage = afterAnswerPage === true
+        scoreDialog.timedOut = timedOut === true
+        scoreDialog.nextLevelRoute = nextLevelRoute ? String(nextLevelRoute) : ""
         scoreDialog.open()
     }
 
@@ -39,13 +42,12 @@ PageLayout {
         return allowedSeconds - parseInt(timerClock.remainDuration(), 10)
     }
 
-    function submit(isPhishing, duration) {
+    function submit(isPhishing, duration, timedOut) {
         const result = AnswerFlow.submitFromEmailPage(emailId, isPhishing, duration)
-        if (result.submitted)
-            answerGiven = true
-        // A level advance has already replaced every page.
-        if (result.submitted && !result.levelUp)
-            showScoreDialog(result.score, false)
+        if (!result.submitted)
+            return
+        answerGiven = true
+        showScoreDialog(result.score, false, timedOut === true, result.nextLevelRoute)
     }
 
     function answerPhishing() {
@@ -63,7 +65,7 @@ PageLayout {
     // Time is up: that counts as legitimate, unless the player is reading a score already.
     function timeUp() {
         if (!scoreDialog.visible)
-            submit(false, allowedSeconds)
+            submit(false, allowedSeconds, true)
     }
 
     Component.onCompleted: {
@@ -87,7 +89,7 @@ PageLayout {
                   + AppInfo.fixed(page.user ? Number(page.user.level) : 0, 0) + "|"
                   + AppInfo.fixed(page.user ? Number(page.user.score) : 0, 2) + "%"
             elide: Text.ElideRight
-            color: Theme.text
+            color: Theme.barText
             font.pixelSize: Theme.titleSize
             font.weight: Font.DemiBold
             Accessible.role: Accessible.Heading
@@ -159,35 +161,29 @@ PageLayout {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 8
-                    Button {
+                    RaisedButton {
                         objectName: "phishingButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         text: qsTrId("email_page.is_phishing_email")
                         enabled: page.email !== undefined && !page.answered
-                        activeFocusOnTab: true
-                        Material.background: Theme.red
-                        Material.foreground: "white"
-                        Accessible.name: text
+                        colour: Theme.red
                         onClicked: page.answerPhishing()
                     }
-                    Button {
+                    RaisedButton {
                         objectName: "legitimateButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         text: qsTrId("email_page.not_phishing_email")
                         enabled: page.email !== undefined && !page.answered
-                        activeFocusOnTab: true
-                        Material.background: Theme.green
-                        Material.foreground: "white"
-                        Accessible.name: text
+                        colour: Theme.green
                         onClicked: page.answerLegitimate()
                     }
                 }
             }
         }
 
-        Button {
+        RaisedButton {
             id: scoreButton
             objectName: "scoreButton"
             anchors.fill: parent
@@ -195,10 +191,9 @@ PageLayout {
             topInset: 0
             bottomInset: 0
             padding: 20
-            activeFocusOnTab: true
-            Material.background: page.answeredScore === undefined || isNaN(page.answeredScore) || page.answeredScore >= 50
-                                 ? Theme.green400 : Theme.red
-            Material.foreground: "white"
+            cornerRadius: 0
+            colour: page.answeredScore === undefined || isNaN(page.answeredScore) || page.answeredScore >= 50
+                    ? Theme.green400 : Theme.red
             text: qsTrId("email_page.your_score_message") + " "
                   + (page.answeredScore === undefined ? "" : AppInfo.number(page.answeredScore)) + "% "
             Accessible.name: text
@@ -208,14 +203,14 @@ PageLayout {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: scoreButton.text
-                    color: "white"
+                    color: scoreButton.textColour
                     font.pixelSize: Theme.buttonSize
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
                 Icon {
                     name: "arrow_forward"
-                    color: "white"
+                    color: scoreButton.textColour
                     size: 20
                 }
             }
@@ -226,6 +221,7 @@ PageLayout {
     ScoreDialog {
         id: scoreDialog
         property bool afterAnswerPage: false
+        onLevelUpChosen: route => Navigation.replaceAll(route)
         onDetailChosen: Navigation.push("/results/" + encodeURIComponent(page.emailId))
         onNextChosen: {
             const next = EmailsController.nextUnansweredEmailId()

@@ -36,12 +36,10 @@ PageLayout {
             text: page.message
             font.pixelSize: Theme.bodySize
         }
-        Button {
+        RaisedButton {
             objectName: "backToDashboardButton"
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("error_page.btnLabel")
-            Material.background: Theme.primary
-            Material.foreground: Theme.textOnPrimary
             onClicked: Navigation.replaceCurrent("/home")
         }
         Item { Layout.fillHeight: true }

@@ -16,7 +16,7 @@ PageLayout {
         width: parent ? parent.width : 0
         text: qsTrId("helps_page.title")
         elide: Text.ElideRight
-        color: Theme.text
+        color: Theme.barText
         font.bold: true
         font.pixelSize: 25
         Accessible.role: Accessible.Heading

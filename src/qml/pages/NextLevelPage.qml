@@ -12,6 +12,13 @@ PageLayout {
     // Read as text when the page is made; a route without a level reads "null".
     readonly property string level: params && params.level !== undefined && params.level !== null
                                     ? String(params.level) : "null"
+    readonly property int levelNumber: level === "null" ? 1 : parseInt(level, 10)
+    // What the new level adds to every phishing answer, from the level table: the zones,
+    // then the reasons, then the types.
+    readonly property string asksKey: !Levels.exists(levelNumber) ? ""
+        : Levels.asks(levelNumber, Levels.Types) ? "next_level_page.asks_types"
+        : Levels.asks(levelNumber, Levels.Reasons) ? "next_level_page.asks_reasons"
+        : Levels.asks(levelNumber, Levels.Zones) ? "next_level_page.asks_zones" : ""
 
     ColumnLayout {
         anchors.fill: parent
@@ -77,15 +84,25 @@ PageLayout {
 
         Item { Layout.preferredHeight: 10 }
 
-        Button {
+        PlainLabel {
+            objectName: "nextLevelAsks"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            visible: text.length > 0
+            horizontalAlignment: Text.AlignHCenter
+            text: page.asksKey.length > 0 ? qsTrId(page.asksKey) : ""
+            color: Theme.text
+            font.pixelSize: Theme.bodySize
+            wrapMode: Text.Wrap
+        }
+
+        Item { Layout.preferredHeight: 16 }
+
+        RaisedButton {
             objectName: "letsPlayButton"
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("next_level_page.button")
-            activeFocusOnTab: true
             focus: true
-            Material.background: Theme.primary
-            Material.foreground: Theme.textOnPrimary
-            Accessible.name: text
             onClicked: Navigation.push("/emails")
         }
 

@@ -36,39 +36,43 @@ PageLayout {
             objectName: "boardSwitch"
             visible: page.canSwitch
             iconName: page.organisationBoard ? "groups" : "account_balance"
-            iconColor: Theme.text
+            iconColor: Theme.barText
             label: page.organisationBoard ? qsTrId("hight_score_page.company_board_title")
                                           : qsTrId("hight_score_page.community_board_title")
             onClicked: UserController.changeHightScoreFilter()
         }
     ]
 
-    // A card with a soft shadow in the given colour; elevation sets how far the shadow falls.
+    // A card with a soft edge under it; outline, when given, rings the card (the viewer's
+    // own row). The edge stays a hairline: a deeper one drew as a bar under the card.
     component ShadowCard: Item {
         id: card
         property color fill: Theme.surface
         property color shadow: Theme.grey
-        property real elevation: 0.5
+        property color outline: "transparent"
         default property alias content: inner.data
         implicitHeight: 64
 
         Rectangle {
             anchors.fill: parent
-            anchors.topMargin: card.elevation
-            anchors.leftMargin: card.elevation / 2
-            anchors.rightMargin: -card.elevation / 2
-            anchors.bottomMargin: -card.elevation
+            anchors.bottomMargin: -1
             radius: 6
             color: card.shadow
-            opacity: card.elevation > 1 ? 0.45 : 0.3
+            opacity: 0.5
         }
         Rectangle {
             id: inner
             anchors.fill: parent
             radius: 6
             color: card.fill
+            border.width: card.outline.a > 0 ? 2 : 0
+            border.color: card.outline
         }
     }
+
+    // The right-hand column of the header and of every row: one width, so the headers stand
+    // over their figures.
+    readonly property real figuresWidth: 96
 
     component Circle: Rectangle {
         property alias text: circleText.text
@@ -81,9 +85,30 @@ PageLayout {
         PlainLabel {
             id: circleText
             anchors.centerIn: parent
-            color: "white"
+            color: Theme.textOnPrimary
             font.pixelSize: 14
         }
+    }
+
+    PlainLabel {
+        id: boardTitle
+        objectName: "boardTitle"
+        visible: page.showsBoard
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8
+        anchors.leftMargin: 12
+        // Which board this is; the organisation's name is the players' own text.
+        text: page.organisationBoard
+              ? qsTrId("hight_score_page.company_board_title")
+                + (page.viewer && page.viewer.organisation ? " · " + page.viewer.organisation : "")
+              : qsTrId("hight_score_page.community_board_title")
+        elide: Text.ElideRight
+        color: Theme.text
+        font.pixelSize: Theme.titleSize
+        font.weight: Font.DemiBold
+        Accessible.role: Accessible.Heading
     }
 
     ListView {
@@ -91,6 +116,7 @@ PageLayout {
         objectName: "board"
         anchors.fill: parent
         anchors.margins: 8
+        anchors.topMargin: boardTitle.height + 16
         visible: page.showsBoard
         clip: true
         spacing: 6
@@ -119,9 +145,8 @@ PageLayout {
                 visible: entry.index === 0
                 Layout.fillWidth: true
                 Layout.preferredHeight: 64
-                fill: "#DCEDC8"
+                fill: Theme.rankingHeader
                 shadow: Theme.green
-                elevation: 6
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 12
@@ -131,13 +156,33 @@ PageLayout {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 0
-                        PlainLabel { text: "Name"; font.bold: true; color: "black" }
-                        PlainLabel { text: "Organisation"; font.bold: true; color: "black" }
+                        PlainLabel { text: "Name"; font.bold: true; color: Theme.rankingHeaderText }
+                        PlainLabel {
+                            text: "Organisation"
+                            font.bold: true
+                            font.pixelSize: Theme.secondarySize
+                            color: Theme.rankingHeaderText
+                        }
                     }
                     ColumnLayout {
+                        objectName: "headerFigures"
+                        Layout.preferredWidth: page.figuresWidth
                         spacing: 0
-                        PlainLabel { Layout.alignment: Qt.AlignRight; text: "Score"; font.bold: true; color: "black" }
-                        PlainLabel { Layout.alignment: Qt.AlignRight; text: "Level"; font.bold: true; color: "black" }
+                        PlainLabel {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignRight
+                            text: "Score"
+                            font.bold: true
+                            color: Theme.rankingHeaderText
+                        }
+                        PlainLabel {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignRight
+                            text: "Level"
+                            font.bold: true
+                            font.pixelSize: Theme.secondarySize
+                            color: Theme.rankingHeaderText
+                        }
                     }
                 }
             }
@@ -146,8 +191,8 @@ PageLayout {
                 objectName: "userCard_" + entry.index
                 Layout.fillWidth: true
                 Layout.preferredHeight: 64
-                shadow: entry.isViewer ? Theme.orange : Theme.grey
-                elevation: entry.isViewer ? 6 : 0.5
+                shadow: Theme.grey
+                outline: entry.isViewer ? Theme.orange : "transparent"
                 Accessible.role: Accessible.ListItem
                 Accessible.name: rankCircle.text + ", " + entry.name + ", " + entry.organisation + ", "
                                  + scoreLabel.text + ", " + levelLabel.text
@@ -184,21 +229,25 @@ PageLayout {
                         }
                     }
                     ColumnLayout {
+                        objectName: "rowFigures"
+                        Layout.preferredWidth: page.figuresWidth
                         spacing: 0
                         PlainLabel {
                             id: scoreLabel
                             objectName: "playerScore"
-                            Layout.alignment: Qt.AlignRight
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignRight
                             text: AppInfo.rounded(entry.score) + "%"
                             font.weight: entry.isViewer ? Font.Bold : Font.Normal
                             color: Theme.text
                         }
                         PlainLabel {
                             id: levelLabel
-                            Layout.alignment: Qt.AlignRight
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignRight
                             text: "Level: " + AppInfo.fixed(entry.level, 0)
                             font.pixelSize: Theme.secondarySize
-                            color: Levels.colour(entry.level)
+                            color: Theme.levelOnPage(entry.level)
                         }
                     }
                 }
@@ -223,12 +272,10 @@ PageLayout {
             font.pixelSize: 16
             color: Theme.text
         }
-        Button {
+        RaisedButton {
             objectName: "changeSettingsButton"
             Layout.alignment: Qt.AlignHCenter
-            highlighted: true
             text: qsTrId("hight_score_page.no_sharing_button")
-            Accessible.name: text
             onClicked: Navigation.push("/settings")
         }
     }

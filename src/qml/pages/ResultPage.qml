@@ -16,6 +16,10 @@ PageLayout {
     readonly property bool ready: email !== undefined && answer !== undefined
     // The questions of the answer's own level, not the player's level now.
     readonly property int answerLevel: answer ? Number(answer.level) : -1
+    // The e-mail page's count-down gave this answer: it stores "legitimate" with the whole
+    // count-down as the time taken, which a player's own answer never reaches.
+    readonly property bool timedOut: ready && answer.isPhishingEmail === false && Levels.exists(answerLevel)
+                                     && Number(answer.duration) >= Levels.countDown(answerLevel)
 
     function listOf(value) {
         return value ? Array.from(value) : []
@@ -81,6 +85,7 @@ PageLayout {
         message: qsTrId("result_page.error_page_message")
         // Inside this page the error page cannot see the router; the way back is given here.
         leading: IconButton {
+            iconColor: Theme.barText
             objectName: "errorBackButton"
             iconName: "arrow_back"
             label: qsTrId("tooltip.back")
@@ -109,6 +114,16 @@ PageLayout {
                 key: "result_page.app_bar_title"
                 text: qsTrId(key) + " " + (page.ready ? AppInfo.number(page.answer.score) : "") + " %"
                 color: Theme.text
+            }
+            PlainLabel {
+                objectName: "resultTimeUp"
+                Layout.fillWidth: true
+                visible: page.timedOut
+                text: qsTrId("result_page.time_up_legitimate")
+                wrapMode: Text.Wrap
+                color: Theme.poorText
+                font.pixelSize: Theme.bodySize
+                font.weight: Font.DemiBold
             }
             QuestionText {
                 objectName: "resultDuration"
@@ -172,13 +187,9 @@ PageLayout {
                 correctValues: page.correctTypes.names
             }
 
-            Button {
+            LabelButton {
                 objectName: "learnMoreButton"
-                flat: true
-                text: qsTrId("result_page.learn_more")
-                Material.foreground: Theme.primary
-                activeFocusOnTab: true
-                Accessible.name: text
+                label: qsTrId("result_page.learn_more")
                 onClicked: Navigation.push("/training")
             }
         }
@@ -189,7 +200,7 @@ PageLayout {
         visible: page.ready
         implicitHeight: page.ready ? 64 : 0
 
-        Button {
+        RaisedButton {
             objectName: "listButton"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -197,14 +208,12 @@ PageLayout {
             topInset: 0
             bottomInset: 0
             padding: 20
+            cornerRadius: 0
             text: qsTrId("result_page.email_list_btn")
-            Material.background: Theme.lightBlue
-            Material.foreground: "white"
-            activeFocusOnTab: true
-            Accessible.name: text
+            colour: Theme.lightBlue
             onClicked: Navigation.push("/emails")
         }
-        Button {
+        RaisedButton {
             objectName: "nextQuestionButton"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -212,11 +221,9 @@ PageLayout {
             topInset: 0
             bottomInset: 0
             padding: 20
+            cornerRadius: 0
             text: qsTrId("result_page.next_question")
-            Material.background: Theme.lightGreen
-            Material.foreground: "white"
-            activeFocusOnTab: true
-            Accessible.name: text
+            colour: Theme.lightGreen
             onClicked: page.goToNextEmail()
         }
     }

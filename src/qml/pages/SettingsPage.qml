@@ -29,15 +29,12 @@ PageLayout {
         customProfileDialog.open()
     }
 
-    tabBar: TabBar {
+    tabBar: PageTabBar {
         id: tabs
         objectName: "settingsTabs"
-        Material.background: Theme.primary
-        Material.foreground: Theme.text
-        Material.accent: Theme.textOnPrimary
-        PageTab { objectName: "generalTab"; text: qsTrId("settings.general.title") }
-        PageTab { objectName: "sharingTab"; text: qsTrId("settings.sharing.title") }
-        PageTab { objectName: "playerProfileTab"; text: qsTrId("settings.playerProfile.title") }
+        PageTabButton { objectName: "generalTab"; text: qsTrId("settings.general.title") }
+        PageTabButton { objectName: "sharingTab"; text: qsTrId("settings.sharing.title") }
+        PageTabButton { objectName: "playerProfileTab"; text: qsTrId("settings.playerProfile.title") }
     }
 
     StackLayout {
@@ -61,6 +58,8 @@ PageLayout {
         anchors.centerIn: parent
         width: Math.min(page.width - 32, 400)
         modal: true
+        // Darkens the page in both themes (the style lightens it in the dark one).
+        Overlay.modal: Rectangle { color: Theme.scrim }
         focus: true
         padding: 20
         topPadding: 12

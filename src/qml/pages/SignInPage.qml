@@ -65,7 +65,7 @@ PageLayout {
                 Layout.fillWidth: true
                 label: qsTrId("auth.sign_in_anonymous_btn").toLocaleUpperCase()
                 iconName: "sentiment_satisfied"
-                backgroundColour: Theme.grey
+                backgroundColour: Theme.neutral
                 onClicked: AuthController.startAnonymousSignIn()
             }
             FormVerticalSpace {}

@@ -79,6 +79,7 @@ PageLayout {
             CheckBox {
                 id: policyBox
                 objectName: "policyCheckBox"
+                FocusRing { cornerRadius: 4 }
                 Layout.fillWidth: true
                 text: qsTrId("signup_page.policyContent")
                 checked: AuthController.policyAccepted

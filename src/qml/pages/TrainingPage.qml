@@ -42,6 +42,9 @@ PageLayout {
 
         ItemDelegate {
             id: header
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            FocusRing { cornerRadius: 4 }
             objectName: panel.objectName + "_header"
             Layout.fillWidth: true
             Accessible.name: panel.title
@@ -93,15 +96,12 @@ PageLayout {
         }
     }
 
-    tabBar: TabBar {
+    tabBar: PageTabBar {
         id: tabs
         objectName: "trainingTabs"
-        Material.background: Theme.primary
-        Material.foreground: Theme.text
-        Material.accent: Theme.textOnPrimary
-        PageTab { objectName: "overviewTab"; text: qsTrId("training_page.overview_tab") }
-        PageTab { objectName: "reasonsTab"; text: qsTrId("training_page.phishing_reasons_tab") }
-        PageTab { objectName: "typesTab"; text: qsTrId("training_page.phishing_types_tab") }
+        PageTabButton { objectName: "overviewTab"; text: qsTrId("training_page.overview_tab") }
+        PageTabButton { objectName: "reasonsTab"; text: qsTrId("training_page.phishing_reasons_tab") }
+        PageTabButton { objectName: "typesTab"; text: qsTrId("training_page.phishing_types_tab") }
     }
 
     StackLayout {
@@ -322,6 +322,9 @@ PageLayout {
                                     id: link
                                     required property string modelData
                                     required property int index
+                                    Keys.onReturnPressed: clicked()
+                                    Keys.onEnterPressed: clicked()
+                                    FocusRing { cornerRadius: 4 }
                                     objectName: "typeReference_" + typeCard.phishingTypeId + "_" + index
                                     Layout.fillWidth: true
                                     flat: true

@@ -8,6 +8,9 @@ import Hookwarden
 // value and the dot moves when the document comes back with it.
 ItemDelegate {
     id: entry
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    FocusRing { cornerRadius: 4 }
     property bool selected: false
     property string subtitle
     property alias trailing: trailingHolder.data

@@ -33,6 +33,7 @@ Flickable {
 
         CheckBox {
             objectName: sharing.objectName + "Box"
+            FocusRing { cornerRadius: 4 }
             Layout.fillWidth: true
             checkable: false
             checked: sharing.checked
