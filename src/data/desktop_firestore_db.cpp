@@ -217,6 +217,30 @@ QCoro::Task<QString> DesktopFirestoreDB::deleteUser(QString uid)
     co_return uid;
 }
 
+QCoro::Task<> DesktopFirestoreDB::deleteAnswer(QString answerId)
+{
+    co_await deleteDocument(answers, answerId);
+}
+
+QCoro::Task<> DesktopFirestoreDB::deleteFeedback(QString feedbackId)
+{
+    co_await deleteDocument(feedbacks, feedbackId);
+}
+
+QCoro::Task<> DesktopFirestoreDB::deleteDocument(QString collection, QString key)
+{
+    QString failure;
+    try {
+        const RestReply reply = co_await client_.send("DELETE", FirestoreRestClient::documentPath(collection, key));
+        if (!reply.ok() && reply.statusName() != u"NOT_FOUND")
+            failure = reply.describe();
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty())
+        throw StoreError(QStringLiteral("Cannot delete %1: %2").arg(docName(collection, key), failure));
+}
+
 Subscription DesktopFirestoreDB::currentUserStream(
     const QString &uid, UserCallback onNewUser, StreamHandlers<UserModel> handlers)
 {

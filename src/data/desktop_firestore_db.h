@@ -38,6 +38,8 @@ public:
 
     QCoro::Task<QString> createUser(QString uid, UserModel user) override;
     QCoro::Task<QString> deleteUser(QString uid) override;
+    QCoro::Task<> deleteAnswer(QString answerId) override;
+    QCoro::Task<> deleteFeedback(QString feedbackId) override;
     Subscription currentUserStream(
         const QString &uid, UserCallback onNewUser, StreamHandlers<UserModel> handlers) override;
     Subscription usersStream(StreamHandlers<std::vector<UserModel>> handlers) override;
@@ -54,6 +56,9 @@ public:
     QCoro::Task<WriteResult> sendQueued(QueuedWrite write);
 
 private:
+    // Deletes one document; gone already counts as deleted. Raises StoreError otherwise.
+    QCoro::Task<> deleteDocument(QString collection, QString key);
+
     struct UserWatch;
     template<typename Model> struct ListRead;
 
