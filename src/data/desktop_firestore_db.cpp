@@ -331,8 +331,8 @@ void DesktopFirestoreDB::userWritten(const QString &uid)
 }
 
 template<typename Model>
-Subscription DesktopFirestoreDB::readOnce(const QString &failureLine, DocValue query, bool leaveOutUnreadable,
-    StreamHandlers<std::vector<Model>> handlers, std::function<void(qsizetype)> beforeMapping)
+Subscription DesktopFirestoreDB::readOnce(const QString &failureLine, const DocValue &query, bool leaveOutUnreadable,
+    StreamHandlers<std::vector<Model>> handlers, const std::function<void(qsizetype)> &beforeMapping)
 {
     auto read = std::make_shared<ListRead<Model>>();
     read->failureLine = failureLine;

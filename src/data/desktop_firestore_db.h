@@ -63,8 +63,8 @@ private:
     template<typename Model> struct ListRead;
 
     template<typename Model>
-    Subscription readOnce(const QString &failureLine, DocValue query, bool leaveOutUnreadable,
-        StreamHandlers<std::vector<Model>> handlers, std::function<void(qsizetype)> beforeMapping = {});
+    Subscription readOnce(const QString &failureLine, const DocValue &query, bool leaveOutUnreadable,
+        StreamHandlers<std::vector<Model>> handlers, const std::function<void(qsizetype)> &beforeMapping = {});
     template<typename Model> QCoro::Task<> runOnce(std::shared_ptr<ListRead<Model>> read);
     QCoro::Task<> poll(std::shared_ptr<UserWatch> watch);
     void pollNow(const std::shared_ptr<UserWatch> &watch);

@@ -28,11 +28,11 @@ Subscription FirestoreAdapter::leaderboardStream(const BoardQuery &query, Stream
         bool valid = false;
     };
     auto delivered = std::make_shared<Delivered>();
-    auto onData = [query, delivered, deliver = std::move(handlers.onData)](std::vector<UserModel> users) {
+    auto onData = [query, delivered, deliver = std::move(handlers.onData)](const std::vector<UserModel> &users) {
         BoardDelivery out;
         QHash<QString, UserModel> rows;
         qint64 position = 0;
-        for (UserModel &user : users) {
+        for (const UserModel &user : users) {
             if (!isOnBoard(user, query))
                 continue;
             ++position;
@@ -50,7 +50,7 @@ Subscription FirestoreAdapter::leaderboardStream(const BoardQuery &query, Stream
             const auto before = delivered->rows.constFind(user.uid);
             if (!delivered->valid || before == delivered->rows.constEnd() || !(*before == user))
                 out.changed.push_back(BoardRow { user.uid, user });
-            rows.insert(user.uid, std::move(user));
+            rows.insert(user.uid, user);
         }
         delivered->rows = std::move(rows);
         delivered->valid = true;

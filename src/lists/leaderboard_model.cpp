@@ -136,7 +136,7 @@ void LeaderboardModel::apply(BoardDelivery delivery)
     for (BoardRow &row : delivery.changed) {
         auto it = users_.find(row.key);
         if (it == users_.end()) {
-            users_.insert(row.key, std::move(row.user));
+            users_.emplace(row.key, std::move(row.user));
         } else if (!(*it == row.user)) {
             *it = std::move(row.user);
             edited.insert(row.key);
@@ -199,7 +199,7 @@ void LeaderboardModel::reorder(const std::vector<QString> &order)
         }
         // A run of new rows goes in at once: the next page arrives as one insertion.
         int last = at;
-        while (last + 1 < int(order.size()) && !std::count(keys_.begin(), keys_.end(), order[std::size_t(last + 1)]))
+        while (last + 1 < int(order.size()) && !std::count(keys_.begin(), keys_.end(), order[std::size_t(last) + 1]))
             ++last;
         beginInsertRows({}, at, last);
         keys_.insert(keys_.begin() + at, order.begin() + at, order.begin() + last + 1);
