@@ -250,8 +250,8 @@ Run runChild(const QString &program, const QStringList &arguments)
     rusage usage {};
     wait4(pid, &status, 0, &usage);
     run.wallMs = double(wall.nsecsElapsed()) / 1e6;
-    run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    run.cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     QFile peak(QString::fromLocal8Bit(memName));
     run.peakMiB = peak.open(QIODevice::ReadOnly) ? peak.readAll().trimmed().toDouble() / 1024.0 : 0;
     unlink(memName);
@@ -374,6 +374,7 @@ void print(const char *what, double value, const char *unit, double floor = 0, c
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a failed step ends the benchmark run with its message
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

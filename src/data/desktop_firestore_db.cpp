@@ -336,10 +336,10 @@ Subscription DesktopFirestoreDB::readOnce(const QString &failureLine, const DocV
 {
     auto read = std::make_shared<ListRead<Model>>();
     read->failureLine = failureLine;
-    read->query = std::move(query);
+    read->query = query;
     read->leaveOutUnreadable = leaveOutUnreadable;
     read->handlers = std::move(handlers);
-    read->beforeMapping = std::move(beforeMapping);
+    read->beforeMapping = beforeMapping;
     runOnce(read);
     return Subscription([read] { read->cancelled = true; });
 }
@@ -419,7 +419,7 @@ Subscription DesktopFirestoreDB::answersStream(
                 .arg(uid, numberText(double(level), 0), numberText(double(count), 0)));
     };
     return readOnce<AnswerModel>(
-        QStringLiteral("Failed to stream answers"), std::move(query), false, std::move(handlers), logCount);
+        QStringLiteral("Failed to stream answers"), query, false, std::move(handlers), logCount);
 }
 
 Subscription DesktopFirestoreDB::emailsStream(const QString &language, StreamHandlers<std::vector<EmailModel>> handlers)
@@ -428,7 +428,7 @@ Subscription DesktopFirestoreDB::emailsStream(const QString &language, StreamHan
         { equalityFilter(QStringLiteral("language"), language), equalityFilter(QStringLiteral("isVerified"), true) },
         { { QStringLiteral("lastUpdated"), false } });
     // One damaged e-mail leaves the others playable, as on every other back end.
-    return readOnce<EmailModel>(QStringLiteral("Failed to stream emails"), std::move(query), true, std::move(handlers));
+    return readOnce<EmailModel>(QStringLiteral("Failed to stream emails"), query, true, std::move(handlers));
 }
 
 Subscription DesktopFirestoreDB::phishingReasonStream(StreamHandlers<std::vector<PhishingReason>> handlers)

@@ -262,7 +262,7 @@ private:
                                 out += v->toText() + u'\n';
             return out;
         };
-        const QStringList zones = problemZoneNames();
+        const QStringList &zones = problemZoneNames();
         switch (zones.indexOf(zone)) {
         case 0:
             return textOf(u"subject");
