@@ -130,7 +130,7 @@ private slots:
         {
             auto auth = makeAuth();
             std::vector<std::optional<FirebaseUser>> states;
-            auth->bindAuthStateChange([&](std::optional<FirebaseUser> u) { states.push_back(u); });
+            auth->bindAuthStateChange([&](const std::optional<FirebaseUser> &u) { states.push_back(u); });
             QVERIFY(QTest::qWaitFor([&] { return states.size() == 1; }));
             QCOMPARE(states.back(), std::nullopt); // nobody was kept
 
@@ -246,7 +246,7 @@ private slots:
         auto auth = makeAuth();
         const auto user = hw::testing::await(auth->createUserWithEmailAndPasswordAbstract("dee@example.com", password));
         std::optional<FirebaseUser> state = user;
-        auth->bindAuthStateChange([&](std::optional<FirebaseUser> u) { state = u; });
+        auth->bindAuthStateChange([&](std::optional<FirebaseUser> u) { state = std::move(u); });
 
         LogCapture log;
         hw::testing::await(auth->deleteUserAbstract(QStringLiteral("someone-else")));
@@ -340,7 +340,7 @@ private slots:
         auto auth = makeAuth();
         hw::testing::await(auth->createUserWithEmailAndPasswordAbstract("fay@example.com", password));
         std::optional<FirebaseUser> state;
-        auth->bindAuthStateChange([&](std::optional<FirebaseUser> u) { state = u; });
+        auth->bindAuthStateChange([&](std::optional<FirebaseUser> u) { state = std::move(u); });
         QVERIFY(QTest::qWaitFor([&] { return state.has_value(); }));
 
         QVERIFY(emulator_.clearAccounts()); // the account is gone on the service's side
@@ -362,7 +362,7 @@ private slots:
         }
         auto auth = makeAuth();
         std::vector<std::optional<FirebaseUser>> states;
-        auth->bindAuthStateChange([&](std::optional<FirebaseUser> u) { states.push_back(u); });
+        auth->bindAuthStateChange([&](const std::optional<FirebaseUser> &u) { states.push_back(u); });
         QVERIFY(QTest::qWaitFor([&] { return !states.empty(); }));
         QCOMPARE(states.front(), user); // uid and address, without signing in again
         QCOMPARE(owner(hw::testing::await(auth->idToken())).first(), user->uid);
