@@ -68,7 +68,10 @@ private slots:
 
     void listInListIsRefusedBeforeSending()
     {
-        QVERIFY_THROWS_EXCEPTION(ValueError, encodeValue(DocValue(DocList { DocList { 1 } })));
+        // Built step by step: a braced list of one list reads as a copy of it on some compilers.
+        DocList outer;
+        outer.push_back(DocValue(DocList { 1 }));
+        QVERIFY_THROWS_EXCEPTION(ValueError, encodeValue(DocValue(outer)));
     }
 
     void decodesWhatTheServiceMaySend_data()
