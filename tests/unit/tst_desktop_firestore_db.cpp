@@ -3,12 +3,13 @@
 #include "adapter_contract.h"
 #include "core/debug_log.h"
 #include "data/desktop_firestore_db.h"
-#include "data/memory_write_queue.h"
+#include "data/write_outbox.h"
 #include "firestore_rest_fake.h"
 #include "store_test_support.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace hw;
@@ -28,14 +29,15 @@ QCoro::Task<QString> playerToken()
 struct DesktopRig {
     FirestoreRestFake fake;
     QNetworkAccessManager network;
-    MemoryWriteQueue queue { 20ms, 200ms };
+    QTemporaryDir folder;
+    WriteOutbox queue { folder.filePath(QStringLiteral("outbox.sqlite")), OutboxBackoff { 20ms, 200ms } };
     DesktopFirestoreDB db { FirestoreEndpoint { fake.projectId(), fake.hostAndPort() }, network, playerToken, queue,
         DesktopFirestoreDB::Options { 50ms } };
 
     // Until every write that returned at once was sent or dropped.
     [[nodiscard]] bool settled(int ms = 5000)
     {
-        return QTest::qWaitFor([&] { return queue.size() == 0; }, ms);
+        return QTest::qWaitFor([&] { return queue.pendingWrites() == 0; }, ms);
     }
 };
 
@@ -295,7 +297,8 @@ void TstDesktopFirestoreDB::sendingIsClassified()
     QFETCH(int, status);
     QFETCH(int, outcome);
     // The write is sent here, by hand, rather than by a queue.
-    MemoryWriteQueue idle;
+    QTemporaryDir folder;
+    WriteOutbox idle(folder.filePath(QStringLiteral("outbox.sqlite")));
     DesktopFirestoreDB store(
         FirestoreEndpoint { fake().projectId(), fake().hostAndPort() }, rig_->network, playerToken, idle);
     if (status == 0)
@@ -340,7 +343,8 @@ void TstDesktopFirestoreDB::currentUserIsPolledAndDeliveredOnlyOnChange()
 
 void TstDesktopFirestoreDB::pollingPausesAndResumes()
 {
-    MemoryWriteQueue queue;
+    QTemporaryDir folder;
+    WriteOutbox queue(folder.filePath(QStringLiteral("outbox.sqlite")));
     DesktopFirestoreDB slow(FirestoreEndpoint { fake().projectId(), fake().hostAndPort() }, rig_->network, playerToken,
         queue, DesktopFirestoreDB::Options { 50ms });
     fake().put("users", "u1", userDoc("u1", 0, 0.0));
