@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <limits>
+
 namespace hw {
 namespace {
 
@@ -78,6 +81,66 @@ QCoro::Task<WriteResult> sendThrough(QPointer<DesktopFirestoreDB> store, QueuedW
     co_return co_await store->sendQueued(std::move(write));
 }
 
+// The documents of a query's answer. The answer is outside input: its shape is checked
+// before anything is taken from it.
+std::vector<DocValue> queryDocuments(const QByteArray &body)
+{
+    std::vector<DocValue> found;
+    const DocValue elements = docjson::parse(body);
+    if (!elements.isList())
+        throw DocumentError("the query's answer is not a list");
+    for (const DocValue &element : elements.toList()) {
+        if (!element.isMap())
+            throw DocumentError("an element of the query's answer is not an object");
+        if (const DocValue *doc = element.toMap().find(u"document"))
+            found.push_back(*doc);
+    }
+    return found;
+}
+
+// A board's players in board order: the users query's order, with the document name it
+// ends in made explicit so that a cursor can name the viewer's place. The filter is the
+// rule of isOnBoard.
+DocMap boardQuery(const BoardQuery &query)
+{
+    DocList filters;
+    if (query.board == BoardKind::Community) {
+        filters.push_back(equalityFilter(QStringLiteral("communitySharing"), true));
+    } else {
+        filters.push_back(equalityFilter(QStringLiteral("organisationSharing"), true));
+        filters.push_back(equalityFilter(QStringLiteral("organisation"), query.organisation));
+    }
+    const DocValue request = structuredQuery(users, std::move(filters),
+        { { QStringLiteral("level"), true }, { QStringLiteral("score"), true }, { QStringLiteral("__name__"), true } });
+    return request.toMap().find(u"structuredQuery")->toMap();
+}
+
+const QString aheadAlias = QStringLiteral("ahead");
+
+// The board's first rows and one more, which tells whether the board goes on.
+QByteArray rowsRequest(const BoardQuery &query, int limit)
+{
+    DocMap rows = boardQuery(query);
+    rows.insert(QStringLiteral("limit"), limit + 1);
+    return docjson::serialize(DocValue(DocMap { { "structuredQuery", std::move(rows) } }));
+}
+
+// Counts the board's players before the viewer's place, given by the viewer's level, score
+// and document name.
+QByteArray aheadRequest(
+    const BoardQuery &query, const DocValue &level, const DocValue &score, const QString &viewerName)
+{
+    DocMap ahead = boardQuery(query);
+    ahead.insert(QStringLiteral("endAt"),
+        DocMap { { "values",
+                     DocList { firestorerest::encodeValue(level), firestorerest::encodeValue(score),
+                         DocMap { { "referenceValue", viewerName } } } },
+            { "before", true } });
+    const DocList aggregations { DocMap { { "alias", aheadAlias }, { "count", DocMap {} } } };
+    return docjson::serialize(DocValue(DocMap { { "structuredAggregationQuery",
+        DocMap { { "structuredQuery", std::move(ahead) }, { "aggregations", aggregations } } } }));
+}
+
 bool worthRetrying(const RestReply &reply)
 {
     return reply.status == 0 || reply.status == 401 || reply.status == 408 || reply.status == 429 || reply.status >= 500
@@ -113,6 +176,23 @@ struct DesktopFirestoreDB::UserWatch {
         state = failed;
         lastError = text;
         log.error(QStringLiteral("Failed to stream current user"), text);
+        if (!cancelled && handlers.onError)
+            handlers.onError(StoreError(text));
+    }
+};
+
+struct DesktopFirestoreDB::BoardWatch {
+    BoardQuery query;
+    StreamHandlers<BoardDelivery> handlers;
+    BoardChanges changes;
+    bool cancelled = false;
+    bool reading = false;
+    bool readAgain = false;
+
+    void fail(const QString &text)
+    {
+        log.error(QStringLiteral("Failed to stream a leaderboard"), text);
+        changes.forget();
         if (!cancelled && handlers.onError)
             handlers.onError(StoreError(text));
     }
@@ -328,6 +408,9 @@ void DesktopFirestoreDB::userWritten(const QString &uid)
     for (const auto &weak : watches_)
         if (auto watch = weak.lock(); watch && watch->uid == uid)
             pollNow(watch);
+    for (const auto &weak : boards_)
+        if (auto board = weak.lock(); board && !board->query.viewerUid.isEmpty() && board->query.viewerUid == uid)
+            readBoardNow(board);
 }
 
 template<typename Model>
@@ -364,15 +447,7 @@ template<typename Model> QCoro::Task<> DesktopFirestoreDB::runOnce(std::shared_p
     // The answer is outside input: every element is checked before anything is delivered.
     std::vector<DocValue> found;
     try {
-        const DocValue elements = docjson::parse(reply.body);
-        if (!elements.isList())
-            throw DocumentError("the query's answer is not a list");
-        for (const DocValue &element : elements.toList()) {
-            if (!element.isMap())
-                throw DocumentError("an element of the query's answer is not an object");
-            if (const DocValue *doc = element.toMap().find(u"document"))
-                found.push_back(*doc);
-        }
+        found = queryDocuments(reply.body);
     } catch (const std::exception &e) {
         read->fail(QStringLiteral("Cannot read the query's answer: ") + QString::fromUtf8(e.what()));
         co_return;
@@ -406,6 +481,133 @@ Subscription DesktopFirestoreDB::usersStream(StreamHandlers<std::vector<UserMode
     return readOnce<UserModel>(QStringLiteral("Failed to stream users"),
         structuredQuery(users, {}, { { QStringLiteral("level"), true }, { QStringLiteral("score"), true } }), false,
         std::move(handlers));
+}
+
+// One query for the board's first rows (one more than shown, to know whether it goes on)
+// and, when the viewer is not among them, one count of the players ahead of the viewer: its
+// cost follows the rows shown, not the number of players.
+Subscription DesktopFirestoreDB::leaderboardStream(const BoardQuery &query, StreamHandlers<BoardDelivery> handlers)
+{
+    auto board = std::make_shared<BoardWatch>();
+    board->query = query;
+    board->handlers = std::move(handlers);
+    std::erase_if(boards_, [](const std::weak_ptr<BoardWatch> &b) { return b.expired(); });
+    boards_.push_back(board);
+    readBoardNow(board);
+    return Subscription([board] { board->cancelled = true; });
+}
+
+void DesktopFirestoreDB::readBoardNow(const std::shared_ptr<BoardWatch> &board)
+{
+    if (board->cancelled)
+        return;
+    if (board->reading) {
+        board->readAgain = true; // the reading under way may predate the write
+        return;
+    }
+    readBoard(board);
+}
+
+QCoro::Task<> DesktopFirestoreDB::readBoard(std::shared_ptr<BoardWatch> board)
+{
+    const QPointer<DesktopFirestoreDB> alive(this);
+    board->reading = true;
+    do {
+        board->readAgain = false;
+        const BoardQuery query = board->query;
+        const int limit = std::clamp(query.limit, 0, std::numeric_limits<int>::max() - 1);
+        const QByteArray request = rowsRequest(query, limit);
+        RestReply reply;
+        QString failure;
+        try {
+            reply = co_await client_.send("POST", QStringLiteral(":runQuery"), request);
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        if (!alive || board->cancelled)
+            break;
+        if (failure.isEmpty() && !reply.ok())
+            failure = QStringLiteral("Cannot run the board's query: ") + reply.describe();
+        std::vector<BoardRow> rows;
+        bool hasMore = false;
+        std::optional<qint64> rank;
+        if (failure.isEmpty()) {
+            QString name;
+            try {
+                for (const DocValue &doc : queryDocuments(reply.body)) {
+                    name.clear();
+                    if (qsizetype(rows.size()) >= limit) {
+                        // The row past those shown only says the board goes on (and where
+                        // the viewer is, when it is theirs); a fault in it is not shown.
+                        hasMore = true;
+                        const DocValue *fullName = doc.isMap() ? doc.toMap().find(u"name") : nullptr;
+                        if (fullName && fullName->isText() && !query.viewerUid.isEmpty()
+                            && fullName->toText() == client_.endpoint().documentName(users, query.viewerUid))
+                            rank = qint64(rows.size()) + 1;
+                        break;
+                    }
+                    firestorerest::RestDocument rest = firestorerest::decodeDocument(doc);
+                    name = shortName(rest.name);
+                    rows.push_back(BoardRow { rest.key(), UserModel::fromMap(rest.fields) });
+                    if (!query.viewerUid.isEmpty() && rows.back().key == query.viewerUid)
+                        rank = qint64(rows.size());
+                }
+            } catch (const std::exception &e) {
+                failure = (name.isEmpty() ? QStringLiteral("the board's answer") : name) + QStringLiteral(": ")
+                    + QString::fromUtf8(e.what());
+            }
+        }
+        if (!failure.isEmpty()) {
+            board->fail(failure);
+            continue;
+        }
+        if (!rank && !query.viewerUid.isEmpty()) {
+            rank = co_await countViewerRank(query);
+            if (!alive || board->cancelled)
+                break;
+        }
+        if (auto delivery = board->changes.next(std::move(rows), hasMore, rank); delivery && board->handlers.onData)
+            board->handlers.onData(std::move(*delivery));
+    } while (board->readAgain && !board->cancelled);
+    board->reading = false;
+}
+
+// Counts the board's players before the viewer's own place in board order: the board's
+// query ending just before the viewer's level, score and document name. A cursor on the
+// three keys of the order is exact where ties on level and score are broken by the name,
+// and it needs no index beyond the board's. A board is still worth showing without the
+// rank, so a count that is refused or answered strangely leaves the rank out and is logged.
+QCoro::Task<std::optional<qint64>> DesktopFirestoreDB::countViewerRank(BoardQuery query)
+{
+    const QPointer<DesktopFirestoreDB> alive(this);
+    const QString name = docName(users, query.viewerUid);
+    QString failure;
+    try {
+        const RestReply viewer
+            = co_await client_.send("GET", FirestoreRestClient::documentPath(users, query.viewerUid));
+        if (!alive || viewer.status == 404)
+            co_return std::nullopt; // no player, no place on a board
+        if (!viewer.ok())
+            throw StoreError(QStringLiteral("cannot read the viewer: ") + viewer.describe());
+        const firestorerest::RestDocument doc = firestorerest::decodeDocument(viewer.body);
+        const DocValue *level = doc.fields.find(u"level");
+        const DocValue *score = doc.fields.find(u"score");
+        if (!level || !score || !isOnBoard(UserModel::fromMap(doc.fields), query))
+            co_return std::nullopt;
+        const QByteArray request
+            = aheadRequest(query, *level, *score, client_.endpoint().documentName(users, query.viewerUid));
+        const RestReply count = co_await client_.send("POST", QStringLiteral(":runAggregationQuery"), request);
+        if (!alive)
+            co_return std::nullopt;
+        if (!count.ok())
+            throw StoreError(QStringLiteral("the count was refused: ") + count.describe());
+        co_return firestorerest::decodeCount(count.body, aheadAlias) + 1;
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    log.error(
+        QStringLiteral("Failed to count the players ahead on a leaderboard"), name + QStringLiteral(": ") + failure);
+    co_return std::nullopt;
 }
 
 Subscription DesktopFirestoreDB::answersStream(

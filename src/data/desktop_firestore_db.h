@@ -16,8 +16,9 @@ namespace hw {
 // The cloud document store over Cloud Firestore's REST interface. The player's own user
 // document is live: there is no REST listen, so it is read again every few seconds while
 // polling is allowed and at once after each write this client makes to it, and delivered
-// only when it changed. Every other query is read once and delivered once. The three writes
-// that return at once go through the write queue, which sends them in order.
+// only when it changed. Every other query is read once and delivered once; a leaderboard is
+// also read again after each write this client makes to its viewer's document. The three
+// writes that return at once go through the write queue, which sends them in order.
 class DesktopFirestoreDB final : public QObject, public FirestoreAdapter {
     Q_OBJECT
 public:
@@ -43,6 +44,7 @@ public:
     Subscription currentUserStream(
         const QString &uid, UserCallback onNewUser, StreamHandlers<UserModel> handlers) override;
     Subscription usersStream(StreamHandlers<std::vector<UserModel>> handlers) override;
+    Subscription leaderboardStream(const BoardQuery &query, StreamHandlers<BoardDelivery> handlers) override;
     Subscription answersStream(
         const QString &uid, std::int64_t level, StreamHandlers<std::vector<AnswerModel>> handlers) override;
     Subscription emailsStream(const QString &language, StreamHandlers<std::vector<EmailModel>> handlers) override;
@@ -60,6 +62,7 @@ private:
     QCoro::Task<> deleteDocument(QString collection, QString key);
 
     struct UserWatch;
+    struct BoardWatch;
     template<typename Model> struct ListRead;
 
     template<typename Model>
@@ -68,7 +71,12 @@ private:
     template<typename Model> QCoro::Task<> runOnce(std::shared_ptr<ListRead<Model>> read);
     QCoro::Task<> poll(std::shared_ptr<UserWatch> watch);
     void pollNow(const std::shared_ptr<UserWatch> &watch);
-    // Reads the user's document again in every live query that watches it.
+    void readBoardNow(const std::shared_ptr<BoardWatch> &board);
+    QCoro::Task<> readBoard(std::shared_ptr<BoardWatch> board);
+    // Where the viewer stands on the board; none when not on it or when it cannot be counted.
+    QCoro::Task<std::optional<qint64>> countViewerRank(BoardQuery query);
+    // Reads the user's document again in every live query that watches it, and the boards
+    // it is the viewer of.
     void userWritten(const QString &uid);
     bool enqueue(QueuedWrite::Kind kind, const QString &collection, const QString &key, const DocMap &fields,
         const QStringList &mask);
@@ -78,6 +86,7 @@ private:
     Options options_;
     bool pollingAllowed_ = true;
     std::vector<std::weak_ptr<UserWatch>> watches_;
+    std::vector<std::weak_ptr<BoardWatch>> boards_;
 };
 
 } // namespace hw

@@ -261,4 +261,42 @@ RestDocument decodeDocument(QByteArrayView json)
     }
 }
 
+qint64 decodeCount(QByteArrayView reply, const QString &alias)
+{
+    DocValue json;
+    try {
+        json = docjson::parse(reply);
+    } catch (const JsonError &e) {
+        throw ValueError({}, QStringLiteral("not JSON: ") + QString::fromUtf8(e.what()));
+    }
+    if (!json.isList())
+        throw ValueError({}, QStringLiteral("the answer is not a list"));
+    const DocMap *result = nullptr;
+    for (const DocValue &element : json.toList()) {
+        if (!element.isMap())
+            throw ValueError({}, QStringLiteral("an element of the answer is not an object"));
+        const DocValue *r = element.toMap().find(u"result");
+        if (!r)
+            continue; // progress or timing only
+        if (result)
+            throw ValueError(QStringLiteral("result"), QStringLiteral("more than one result"));
+        if (!r->isMap())
+            throw ValueError(QStringLiteral("result"), QStringLiteral("must be an object"));
+        result = &r->toMap();
+    }
+    if (!result)
+        throw ValueError(QStringLiteral("result"), QStringLiteral("no result in the answer"));
+    const DocValue *fields = result->find(u"aggregateFields");
+    if (!fields || !fields->isMap())
+        throw ValueError(QStringLiteral("result.aggregateFields"), QStringLiteral("must be an object"));
+    const QString path = QStringLiteral("result.aggregateFields.") + alias;
+    const DocValue *count = fields->toMap().find(alias);
+    if (!count)
+        throw ValueError(path, QStringLiteral("is missing"));
+    const DocValue value = decodeValue(*count, path);
+    if (!value.isInt() || value.toInt() < 0)
+        throw ValueError(path, QStringLiteral("is not a count"));
+    return value.toInt();
+}
+
 } // namespace hw::firestorerest

@@ -52,4 +52,10 @@ RestDocument decodeDocument(const DocValue &json);
 // Parses UTF-8 JSON first; bad JSON is a ValueError too.
 RestDocument decodeDocument(QByteArrayView json);
 
+// The count an aggregation query's reply holds under alias. The reply is a list in which
+// exactly one element carries a result; that result's aggregateFields must hold alias as a
+// whole number of at least zero. Anything else is a ValueError, so a reply of an unexpected
+// shape is never read as a count.
+qint64 decodeCount(QByteArrayView reply, const QString &alias);
+
 } // namespace hw::firestorerest

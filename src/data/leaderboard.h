@@ -2,6 +2,7 @@
 
 #include "models/user_model.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -50,5 +51,23 @@ struct BoardDelivery {
 // Whether the player is on the board: the rule both the store's query and a filter over
 // the whole users list follow.
 bool isOnBoard(const UserModel &user, const BoardQuery &query);
+
+// What a board stream delivered last, for back ends that read a board's rows whole: the
+// next delivery names only the rows that are new or differ.
+class BoardChanges {
+public:
+    // The delivery of this reading, or none when it would tell the subscriber nothing new.
+    // rows are the board's first rows in board order, one per key.
+    std::optional<BoardDelivery> next(std::vector<BoardRow> rows, bool hasMore, std::optional<qint64> viewerRank);
+    // After a failed delivery, the next one names every row again.
+    void forget() { valid_ = false; }
+
+private:
+    QHash<QString, UserModel> rows_;
+    std::vector<QString> order_;
+    bool hasMore_ = false;
+    std::optional<qint64> viewerRank_;
+    bool valid_ = false;
+};
 
 } // namespace hw

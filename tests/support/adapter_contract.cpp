@@ -111,11 +111,64 @@ UserModel player(const QString &uid, const QString &name, std::int64_t level = 0
     return u;
 }
 
+// The players of the leaderboard cases: ties on level and score (b, c: the later key
+// first, as the users query orders them), one who shares with the community only (b), one
+// who shares with the organisation only (e), one whose organisation differs only in case (f),
+// one without level and score (g: never listed).
+struct BoardPlayer {
+    const char *key;
+    std::int64_t level;
+    double score;
+    bool community;
+    bool organisation;
+    const char *organisationName;
+};
+
+const BoardPlayer boardField[] = {
+    { "a", 3, 10.0, true, true, "Acme" },
+    { "b", 2, 90.0, true, false, "Acme" },
+    { "c", 2, 90.0, true, true, "Acme" },
+    { "d", 2, 50.0, true, true, "Other" },
+    { "e", 1, 99.0, false, true, "Acme" },
+    { "f", 1, 20.0, true, true, "acme" },
+    { "h", 0, 0.0, true, true, "Acme" },
+};
+
+void fillBoards(ContractBackend &b)
+{
+    for (const BoardPlayer &p : boardField) {
+        DocMap m = userDoc(p.key, p.level, p.score);
+        m.insert("communitySharing", p.community);
+        m.insert("organisationSharing", p.organisation);
+        m.insert("organisation", p.organisationName);
+        b.putDocument(users, p.key, m);
+    }
+    DocMap unlisted = userDoc("g", 0, 0.0);
+    unlisted.insert("communitySharing", true);
+    unlisted.remove(u"level");
+    unlisted.remove(u"score");
+    b.putDocument(users, "g", unlisted);
+}
+
+QStringList boardKeys(const std::vector<QString> &keys)
+{
+    return QStringList(keys.begin(), keys.end());
+}
+
+QStringList changedKeys(const BoardDelivery &d)
+{
+    QStringList out;
+    for (const BoardRow &r : d.changed)
+        out << r.key;
+    return out;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Subscribe)
 Q_DECLARE_METATYPE(hw::DocMap)
+Q_DECLARE_METATYPE(hw::BoardKind)
 
 namespace hw::testing {
 
@@ -580,6 +633,102 @@ void AdapterContract::failedWrites()
         QCOMPARE(b.document(users, "u1"), before);
     }
     QVERIFY(!log.lines().isEmpty()); // the failure was printed
+}
+
+void AdapterContract::boardsFilterBoundAndRank_data()
+{
+    QTest::addColumn<BoardKind>("board");
+    QTest::addColumn<QString>("organisation");
+    QTest::addColumn<QString>("viewer");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("hasMore");
+    QTest::addColumn<int>("rank"); // 0: none
+
+    const auto community = BoardKind::Community;
+    const auto organisation = BoardKind::Organisation;
+    QTest::newRow("community, ties by key, viewer among the rows")
+        << community << QString() << "h" << 10 << QStringList { "a", "c", "b", "d", "f", "h" } << false << 6;
+    QTest::newRow("community, first rows, viewer counted past them")
+        << community << QString() << "f" << 2 << QStringList { "a", "c" } << true << 5;
+    QTest::newRow("a tie on level and score, past the rows")
+        << community << QString() << "b" << 1 << QStringList { "a" } << true << 3;
+    QTest::newRow("the viewer is the first row left out")
+        << community << QString() << "b" << 2 << QStringList { "a", "c" } << true << 3;
+    QTest::newRow("exactly the limit: nothing more")
+        << community << QString() << "a" << 6 << QStringList { "a", "c", "b", "d", "f", "h" } << false << 1;
+    QTest::newRow("organisation in exact text") << organisation << "Acme"
+                                                << "h" << 10 << QStringList { "a", "c", "e", "h" } << false << 4;
+    QTest::newRow("organisation past the first row") << organisation << "Acme"
+                                                     << "h" << 1 << QStringList { "a" } << true << 4;
+    QTest::newRow("a viewer who does not share with it, past the rows") << organisation << "Acme"
+                                                                        << "b" << 1 << QStringList { "a" } << true << 0;
+    QTest::newRow("a viewer who shares with the organisation only")
+        << community << QString() << "e" << 1 << QStringList { "a" } << true << 0;
+    QTest::newRow("a viewer of another organisation") << organisation << "acme"
+                                                      << "a" << 10 << QStringList { "f" } << false << 0;
+    QTest::newRow("a viewer without a document")
+        << community << QString() << "nobody" << 1 << QStringList { "a" } << true << 0;
+    QTest::newRow("no viewer") << community << QString() << "" << 1 << QStringList { "a" } << true << 0;
+    QTest::newRow("an organisation nobody is in") << organisation << "Nowhere"
+                                                  << "a" << 10 << QStringList {} << false << 0;
+}
+
+// A board is its filter, its first rows and where the viewer stands, on every back end.
+void AdapterContract::boardsFilterBoundAndRank()
+{
+    QFETCH(BoardKind, board);
+    QFETCH(QString, organisation);
+    QFETCH(QString, viewer);
+    QFETCH(int, limit);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, hasMore);
+    QFETCH(int, rank);
+
+    fillBoards(*backend_);
+    LogCapture log;
+    Deliveries<BoardDelivery> d;
+    Subscription s = adapter().leaderboardStream({ board, organisation, viewer, limit }, d.handlers());
+    QVERIFY(d.waitFor(1));
+    QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join('\n')));
+    QCOMPARE(boardKeys(d.last().order), rows);
+    QCOMPARE(changedKeys(d.last()), rows); // a first delivery has every row
+    QCOMPARE(d.last().hasMore, hasMore);
+    QCOMPARE(d.last().viewerRank.value_or(0), rank);
+    for (const BoardRow &row : d.last().changed) {
+        QCOMPARE(row.user.uid, row.key);
+        QCOMPARE(row.user.name, QStringLiteral("Player ") + row.key);
+    }
+    QVERIFY2(log.lines().filter("Failed").isEmpty(), qPrintable(log.lines().join('\n')));
+}
+
+// The viewer's own answer moves the viewer's row: the board is read again and the next
+// delivery names only the rows that are new or changed.
+void AdapterContract::boardFollowsTheViewersOwnWrites()
+{
+    fillBoards(*backend_);
+    Deliveries<BoardDelivery> d;
+    Subscription s = adapter().leaderboardStream({ BoardKind::Community, {}, "f", 3 }, d.handlers());
+    QVERIFY(d.waitFor(1));
+    QCOMPARE(boardKeys(d.last().order), (QStringList { "a", "c", "b" }));
+    QCOMPARE(d.last().viewerRank, std::optional<qint64>(5));
+
+    adapter().updateUser("f", DocMap { { "level", std::int64_t(3) }, { "score", 50.0 } });
+    QVERIFY(d.waitFor(2));
+    QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join('\n')));
+    QCOMPARE(boardKeys(d.last().order), (QStringList { "f", "a", "c" }));
+    QCOMPARE(changedKeys(d.last()), QStringList { "f" });
+    QCOMPARE(d.last().changed.front().user.score, 50.0);
+    QCOMPARE(d.last().viewerRank, std::optional<qint64>(1));
+    QVERIFY(d.last().hasMore);
+
+    // Down past the rows shown again: the row that comes back in is the only one named.
+    adapter().updateUser("f", DocMap { { "level", std::int64_t(0) }, { "score", 1.0 } });
+    QVERIFY(d.waitFor(3));
+    QCOMPARE(boardKeys(d.last().order), (QStringList { "a", "c", "b" }));
+    QCOMPARE(changedKeys(d.last()), QStringList { "b" });
+    QCOMPARE(d.last().viewerRank, std::optional<qint64>(5));
+    QVERIFY(d.errors.isEmpty());
 }
 
 } // namespace hw::testing

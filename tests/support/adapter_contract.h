@@ -74,6 +74,9 @@ private slots:
     void updateUserOfMissingDocumentFails();
     void failedWrites_data();
     void failedWrites();
+    void boardsFilterBoundAndRank_data();
+    void boardsFilterBoundAndRank();
+    void boardFollowsTheViewersOwnWrites();
 
 private:
     FirestoreAdapter &adapter() { return backend_->adapter(); }

@@ -12,6 +12,7 @@
 #include <QUrlQuery>
 
 #include <cmath>
+#include <limits>
 
 namespace hw::testing {
 namespace fs = hw::firestorerest;
@@ -217,8 +218,10 @@ std::vector<Equality> whereClause(const DocValue *json)
     return out;
 }
 
+const QString nameField = QStringLiteral("__name__");
+
 struct Order {
-    QString field;
+    QString field; // nameField orders by the document's name
     bool descending = false;
 };
 
@@ -238,6 +241,67 @@ std::vector<Order> orderClause(const DocValue *json)
             throw BadRequest { QStringLiteral("orderBy[].direction: ASCENDING or DESCENDING") };
         out.push_back({ fieldPathOf(m.find(u"field"), QStringLiteral("orderBy[].field")),
             direction && direction->toText() == u"DESCENDING" });
+    }
+    return out;
+}
+
+// At most this many results; none when absent. The service takes a whole number of at
+// least zero that fits in 32 bits.
+std::optional<qsizetype> limitClause(const DocValue *json)
+{
+    if (!json)
+        return std::nullopt;
+    if (!json->isInt() || json->toInt() < 0 || json->toInt() > std::numeric_limits<std::int32_t>::max())
+        throw BadRequest { QStringLiteral("structuredQuery.limit: a whole number from 0 to 2147483647") };
+    return qsizetype(json->toInt());
+}
+
+// A position in a query's order: values for the first orders, the document's key for an
+// order by name.
+struct Cursor {
+    std::vector<DocValue> values;
+    std::vector<QString> keys; // by position; used where the order is by name
+    bool before = false;
+};
+
+std::optional<Cursor> cursorClause(
+    const DocValue *json, const QString &what, const std::vector<Order> &orders, const QString &collectionPrefix)
+{
+    if (!json)
+        return std::nullopt;
+    const DocMap &c = object(json, what);
+    onlyMembers(c, { "values", "before" }, what);
+    const DocValue *values = c.find(u"values");
+    const DocValue *before = c.find(u"before");
+    if (before && !before->isBool())
+        throw BadRequest { what + QStringLiteral(".before must be a boolean") };
+    if (!values || !values->isList() || values->toList().empty())
+        throw BadRequest { what + QStringLiteral(".values: at least one value") };
+    if (values->toList().size() > orders.size())
+        throw BadRequest { what + QStringLiteral(": more values than orders") };
+    Cursor out;
+    out.before = before && before->toBool();
+    for (std::size_t i = 0; i < values->toList().size(); ++i) {
+        const DocValue &v = values->toList()[i];
+        if (orders[i].field == nameField) {
+            const DocMap &ref = object(&v, what + QStringLiteral(".values[]"));
+            const DocValue *name = ref.find(u"referenceValue");
+            if (ref.size() != 1 || !name || !name->isText() || !name->toText().startsWith(collectionPrefix)
+                || name->toText().mid(collectionPrefix.size()).isEmpty()
+                || name->toText().mid(collectionPrefix.size()).contains(u'/'))
+                throw BadRequest { what
+                    + QStringLiteral(": an order by name takes a reference to a document of "
+                                     "the collection") };
+            out.values.emplace_back();
+            out.keys.push_back(name->toText().mid(collectionPrefix.size()));
+            continue;
+        }
+        try {
+            out.values.push_back(fs::decodeValue(v));
+        } catch (const fs::ValueError &e) {
+            throw BadRequest { what + QStringLiteral(".values: ") + QString::fromUtf8(e.what()) };
+        }
+        out.keys.emplace_back();
     }
     return out;
 }
@@ -395,6 +459,8 @@ FirestoreRestFake::Response FirestoreRestFake::handle(const Request &request)
     try {
         if (request.method == "POST" && request.path == u":runQuery")
             return runQuery(request);
+        if (request.method == "POST" && request.path == u":runAggregationQuery")
+            return runAggregationQuery(request);
         static const QRegularExpression documentPath(QStringLiteral("^/([A-Za-z]+)/([^/]+)$"));
         const auto m = documentPath.match(request.path);
         if (!m.hasMatch())
@@ -504,18 +570,22 @@ FirestoreRestFake::Response FirestoreRestFake::deleteDocument(
     return { 200, QByteArray("{}") };
 }
 
-FirestoreRestFake::Response FirestoreRestFake::runQuery(const Request &request)
+namespace {
+
+DocValue requestBody(const QByteArray &body)
 {
-    DocValue body;
     try {
-        body = docjson::parse(request.body);
+        return docjson::parse(body);
     } catch (const JsonError &e) {
         throw BadRequest { QStringLiteral("Invalid JSON payload received. ") + QString::fromUtf8(e.what()) };
     }
-    const DocMap &top = object(&body, QStringLiteral("the request"));
-    onlyMembers(top, { "structuredQuery" }, QStringLiteral("request"));
-    const DocMap &query = object(top.find(u"structuredQuery"), QStringLiteral("structuredQuery"));
-    onlyMembers(query, { "from", "where", "orderBy" }, QStringLiteral("structuredQuery"));
+}
+
+} // namespace
+
+std::vector<FirestoreRestFake::Hit> FirestoreRestFake::select(const DocMap &query, QString &collectionId)
+{
+    onlyMembers(query, { "from", "where", "orderBy", "limit", "startAt", "endAt" }, QStringLiteral("structuredQuery"));
     const DocValue *from = query.find(u"from");
     if (!from || !from->isList() || from->toList().size() != 1)
         throw BadRequest { QStringLiteral("structuredQuery.from: one collection") };
@@ -524,47 +594,120 @@ FirestoreRestFake::Response FirestoreRestFake::runQuery(const Request &request)
     const DocValue *collection = selector.find(u"collectionId");
     if (!collection || !collection->isText())
         throw BadRequest { QStringLiteral("from[0].collectionId must be a text") };
+    collectionId = collection->toText();
     const std::vector<Equality> filters = whereClause(query.find(u"where"));
     const std::vector<Order> orders = orderClause(query.find(u"orderBy"));
+    const std::optional<qsizetype> limit = limitClause(query.find(u"limit"));
+    const QString prefix = documentName(collectionId, {});
+    const auto startAt = cursorClause(query.find(u"startAt"), QStringLiteral("startAt"), orders, prefix);
+    const auto endAt = cursorClause(query.find(u"endAt"), QStringLiteral("endAt"), orders, prefix);
 
-    struct Hit {
-        QString key;
-        const Stored *doc;
-    };
     std::vector<Hit> hits;
-    for (const auto &[key, doc] : collections_[collection->toText()]) {
+    for (const auto &[key, doc] : collections_[collectionId]) {
         bool keep = true;
         for (const Equality &f : filters) {
             const DocValue *v = doc.fields.find(f.field);
             keep = keep && v && equalForFilter(*v, f.value);
         }
         for (const Order &o : orders)
-            keep = keep && doc.fields.contains(o.field); // no ordered field, no result
+            keep = keep && (o.field == nameField || doc.fields.contains(o.field)); // no ordered field, no result
         if (keep)
             hits.push_back({ key, &doc });
     }
     // After the asked orders, the document name, in the direction of the last one.
     const bool nameDescending = !orders.empty() && orders.back().descending;
+    auto orderOf = [&](const Order &o, const QString &key, const DocMap &fields, const QString &otherKey,
+                       const DocValue &other) {
+        const int c = o.field == nameField ? key.compare(otherKey) : compare(*fields.find(o.field), other);
+        return o.descending ? -c : c;
+    };
     std::stable_sort(hits.begin(), hits.end(), [&](const Hit &a, const Hit &b) {
         for (const Order &o : orders) {
-            const int c = compare(*a.doc->fields.find(o.field), *b.doc->fields.find(o.field));
+            const DocValue *other = o.field == nameField ? nullptr : b.doc->fields.find(o.field);
+            const int c = orderOf(o, a.key, a.doc->fields, b.key, other ? *other : DocValue());
             if (c != 0)
-                return o.descending ? c > 0 : c < 0;
+                return c < 0;
         }
         return nameDescending ? a.key > b.key : a.key < b.key;
     });
+    // Where a document stands against a cursor: below zero before it, zero on it.
+    auto against = [&](const Hit &h, const Cursor &c) {
+        for (std::size_t i = 0; i < c.values.size(); ++i)
+            if (const int r = orderOf(orders[i], h.key, h.doc->fields, c.keys[i], c.values[i]); r != 0)
+                return r;
+        return 0;
+    };
+    std::erase_if(hits, [&](const Hit &h) {
+        if (startAt && (startAt->before ? against(h, *startAt) < 0 : against(h, *startAt) <= 0))
+            return true;
+        return endAt && (endAt->before ? against(h, *endAt) >= 0 : against(h, *endAt) > 0);
+    });
+    if (limit && qsizetype(hits.size()) > *limit)
+        hits.resize(std::size_t(*limit));
+    return hits;
+}
+
+FirestoreRestFake::Response FirestoreRestFake::runQuery(const Request &request)
+{
+    const DocValue body = requestBody(request.body);
+    const DocMap &top = object(&body, QStringLiteral("the request"));
+    onlyMembers(top, { "structuredQuery" }, QStringLiteral("request"));
+    QString collection;
+    const std::vector<Hit> hits
+        = select(object(top.find(u"structuredQuery"), QStringLiteral("structuredQuery")), collection);
 
     const QString readTime = now();
     QByteArray out = "[";
     for (const Hit &h : hits) {
         if (out.size() > 1)
             out += ',';
-        out += "{\"document\":" + documentJson(collection->toText(), h.key, *h.doc) + ",\"readTime\":\""
-            + readTime.toLatin1() + "\"}";
+        out += "{\"document\":" + documentJson(collection, h.key, *h.doc) + ",\"readTime\":\"" + readTime.toLatin1()
+            + "\"}";
     }
     if (hits.empty())
         out += "{\"readTime\":\"" + readTime.toLatin1() + "\"}";
     return { 200, out + ']' };
+}
+
+// Counts only, under the aliases asked for; the answer is one result, as the service sends
+// for a query that is not explained.
+FirestoreRestFake::Response FirestoreRestFake::runAggregationQuery(const Request &request)
+{
+    const DocValue body = requestBody(request.body);
+    const DocMap &top = object(&body, QStringLiteral("the request"));
+    onlyMembers(top, { "structuredAggregationQuery" }, QStringLiteral("request"));
+    const DocMap &aggregation
+        = object(top.find(u"structuredAggregationQuery"), QStringLiteral("structuredAggregationQuery"));
+    onlyMembers(aggregation, { "structuredQuery", "aggregations" }, QStringLiteral("structuredAggregationQuery"));
+    const DocValue *list = aggregation.find(u"aggregations");
+    if (!list || !list->isList() || list->toList().empty() || list->toList().size() > 5)
+        throw BadRequest { QStringLiteral("aggregations: one to five") };
+    static const QRegularExpression aliasForm(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QStringList aliases;
+    for (const DocValue &a : list->toList()) {
+        const DocMap &one = object(&a, QStringLiteral("aggregations[]"));
+        onlyMembers(one, { "alias", "count" }, QStringLiteral("aggregations[]"));
+        const DocValue *alias = one.find(u"alias");
+        if (!alias || !alias->isText() || !aliasForm.match(alias->toText()).hasMatch()
+            || aliases.contains(alias->toText()))
+            throw BadRequest { QStringLiteral("aggregations[].alias: a distinct simple name") };
+        const DocMap &count = object(one.find(u"count"), QStringLiteral("aggregations[].count (only count is served)"));
+        onlyMembers(count, {}, QStringLiteral("aggregations[].count"));
+        aliases << alias->toText();
+    }
+    QString collection;
+    const std::vector<Hit> hits = select(
+        object(aggregation.find(u"structuredQuery"), QStringLiteral("structuredAggregationQuery.structuredQuery")),
+        collection);
+    if (refuseAggregations_)
+        return { 400,
+            errorBody(400, QStringLiteral("The query requires an index."), QStringLiteral("FAILED_PRECONDITION")) };
+
+    DocMap fields;
+    for (const QString &alias : aliases)
+        fields.insert(alias, DocMap { { "integerValue", QString::number(hits.size()) } });
+    const DocMap result { { "result", DocMap { { "aggregateFields", std::move(fields) } } }, { "readTime", now() } };
+    return { 200, docjson::serialize(DocValue(DocList { result })) };
 }
 
 } // namespace hw::testing

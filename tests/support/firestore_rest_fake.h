@@ -39,6 +39,8 @@ public:
     // (a lost network); a negative count drops every request until dropNone().
     void dropNext(int count);
     void dropNone() { drops_ = 0; }
+    // Aggregation queries are refused as the service refuses a query it has no index for.
+    void refuseAggregations(bool refuse) { refuseAggregations_ = refuse; }
 
     // Every request answered or dropped so far, as "METHOD PATH" with the path below
     // ".../documents" ("GET /users/u1", "POST :runQuery", "PATCH /answers/a1?...").
@@ -66,6 +68,13 @@ private:
     Response patchDocument(const Request &request, const QString &collection, const QString &key);
     Response deleteDocument(const Request &request, const QString &collection, const QString &key);
     Response runQuery(const Request &request);
+    Response runAggregationQuery(const Request &request);
+    struct Hit {
+        QString key;
+        const Stored *doc;
+    };
+    // The documents a structured query selects, in its order, after its cursors and limit.
+    std::vector<Hit> select(const DocMap &structuredQuery, QString &collection);
     [[nodiscard]] QByteArray documentJson(const QString &collection, const QString &key, const Stored &doc) const;
     [[nodiscard]] QString documentName(const QString &collection, const QString &key) const;
 
@@ -78,6 +87,7 @@ private:
     int failures_ = 0;
     int failureStatus_ = 503;
     int drops_ = 0;
+    bool refuseAggregations_ = false;
 };
 
 } // namespace hw::testing

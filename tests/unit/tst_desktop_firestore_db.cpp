@@ -19,6 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 using Documents = QList<QPair<QString, DocMap>>;
+using FakeFault = std::function<void(hw::testing::FirestoreRestFake &)>;
 
 QCoro::Task<QString> playerToken()
 {
@@ -89,6 +90,9 @@ private slots:
     void deletingAMissingUserSucceeds();
     void fakeRefusesWhatTheServiceRefuses_data();
     void fakeRefusesWhatTheServiceRefuses();
+    void boardAsksForItsRowsAndCountsOnlyPastThem();
+    void boardWithoutCountStillShowsItsRows_data();
+    void boardWithoutCountStillShowsItsRows();
 
 private:
     DesktopFirestoreDB &db() { return rig_->db; }
@@ -109,6 +113,7 @@ void TstDesktopFirestoreDB::requestsCarryThePlayersToken()
 }
 
 Q_DECLARE_METATYPE(std::function<QStringList(DesktopFirestoreDB &)>)
+Q_DECLARE_METATYPE(FakeFault)
 
 void TstDesktopFirestoreDB::listsAreReadOnceInTheDesktopOrder_data()
 {
@@ -439,6 +444,31 @@ void TstDesktopFirestoreDB::fakeRefusesWhatTheServiceRefuses_data()
         << QByteArray(R"({"structuredQuery":{"from":[{"collectionId":"users"}],"where":{"fieldFilter":)"
                       R"({"field":{"fieldPath":"level"},"op":"EQUAL","value":{"integerValue":"one"}}}}})")
         << 400 << "INVALID_ARGUMENT";
+    const QByteArray users = R"("from":[{"collectionId":"users"}],"orderBy":[{"field":{"fieldPath":"level"}},)"
+                             R"({"field":{"fieldPath":"__name__"}}])";
+    QTest::newRow("negative limit") << true << QByteArray("POST") << ":runQuery"
+                                    << QByteArray(R"({"structuredQuery":{)" + users + R"(,"limit":-1}})") << 400
+                                    << "INVALID_ARGUMENT";
+    QTest::newRow("cursor with more values than orders")
+        << true << QByteArray("POST") << ":runQuery"
+        << QByteArray(R"({"structuredQuery":{)" + users
+               + R"(,"endAt":{"values":[{"integerValue":"1"},{"integerValue":"1"},{"integerValue":"1"}]}}})")
+        << 400 << "INVALID_ARGUMENT";
+    QTest::newRow("cursor naming a document of another collection")
+        << true << QByteArray("POST") << ":runQuery"
+        << QByteArray(R"({"structuredQuery":{)" + users
+               + R"(,"endAt":{"values":[{"integerValue":"1"},{"referenceValue":)"
+                 R"("projects/demo-hookwarden/databases/(default)/documents/answers/a1"}]}}})")
+        << 400 << "INVALID_ARGUMENT";
+    QTest::newRow("aggregation other than a count")
+        << true << QByteArray("POST") << ":runAggregationQuery"
+        << QByteArray(R"({"structuredAggregationQuery":{"structuredQuery":{)" + users
+               + R"(},"aggregations":[{"alias":"s","sum":{"field":{"fieldPath":"score"}}}]}})")
+        << 400 << "INVALID_ARGUMENT";
+    QTest::newRow("aggregation without aggregations")
+        << true << QByteArray("POST") << ":runAggregationQuery"
+        << QByteArray(R"({"structuredAggregationQuery":{"structuredQuery":{)" + users + R"(},"aggregations":[]}})")
+        << 400 << "INVALID_ARGUMENT";
 }
 
 void TstDesktopFirestoreDB::fakeRefusesWhatTheServiceRefuses()
@@ -457,6 +487,74 @@ void TstDesktopFirestoreDB::fakeRefusesWhatTheServiceRefuses()
     QCOMPARE(reply.statusName(), statusName); // the service's error shape: {"error": {code, message, status}}
     QCOMPARE(fake().document("users", "u1"), std::optional<DocMap>(userDoc("u1", 1, 0.0)));
     QCOMPARE(fake().document("users", "u2"), std::nullopt);
+}
+
+namespace {
+
+void putPlayers(FirestoreRestFake &fake, std::initializer_list<std::tuple<const char *, int, double>> players)
+{
+    for (const auto &[key, level, score] : players) {
+        DocMap doc = userDoc(key, level, score);
+        doc.insert("communitySharing", true);
+        fake.put("users", key, doc);
+    }
+}
+
+} // namespace
+
+// The rows come from one bounded query; the count runs only for a viewer past them, and a
+// board that nobody writes to is read once.
+void TstDesktopFirestoreDB::boardAsksForItsRowsAndCountsOnlyPastThem()
+{
+    putPlayers(fake(), { { "a", 3, 10.0 }, { "b", 2, 5.0 }, { "c", 1, 0.0 } });
+    Deliveries<BoardDelivery> shown, past;
+    Subscription s = db().leaderboardStream({ BoardKind::Community, {}, "b", 2 }, shown.handlers());
+    QVERIFY(shown.waitFor(1));
+    QCOMPARE(fake().requests(), QStringList { "POST :runQuery" });
+    QCOMPARE(shown.last().viewerRank, std::optional<qint64>(2));
+
+    fake().clearRequests();
+    Subscription t = db().leaderboardStream({ BoardKind::Community, {}, "c", 1 }, past.handlers());
+    QVERIFY(past.waitFor(1));
+    QCOMPARE(fake().requests(), (QStringList { "POST :runQuery", "GET /users/c", "POST :runAggregationQuery" }));
+    QCOMPARE(past.last().viewerRank, std::optional<qint64>(3));
+
+    fake().put("users", "b", userDoc("b", 9, 0.0)); // another client's write
+    QVERIFY(shown.staysQuiet(200));
+    QVERIFY(past.staysQuiet(0));
+}
+
+void TstDesktopFirestoreDB::boardWithoutCountStillShowsItsRows_data()
+{
+    QTest::addColumn<FakeFault>("fault");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("count refused") << FakeFault([](FirestoreRestFake &f) { f.refuseAggregations(true); })
+                                   << "FAILED_PRECONDITION";
+    QTest::newRow("viewer's document damaged") << FakeFault([](FirestoreRestFake &f) {
+        DocMap doc = userDoc("c", 1, 0.0);
+        doc.insert("communitySharing", true);
+        doc.insert("name", 7);
+        f.put("users", "c", doc);
+    }) << "users/c";
+}
+
+// The rank is worth less than the board: when it cannot be counted, the rows still come,
+// without a rank, and the reason is logged.
+void TstDesktopFirestoreDB::boardWithoutCountStillShowsItsRows()
+{
+    QFETCH(FakeFault, fault);
+    QFETCH(QString, logged);
+    putPlayers(fake(), { { "a", 3, 10.0 }, { "b", 2, 5.0 }, { "c", 1, 0.0 } });
+    fault(fake());
+    LogCapture log;
+    Deliveries<BoardDelivery> d;
+    Subscription s = db().leaderboardStream({ BoardKind::Community, {}, "c", 1 }, d.handlers());
+    QVERIFY(d.waitFor(1));
+    QVERIFY(d.errors.isEmpty());
+    QCOMPARE(d.last().order, std::vector<QString> { "a" });
+    QVERIFY(d.last().hasMore);
+    QCOMPARE(d.last().viewerRank, std::nullopt);
+    QVERIFY2(log.lines().filter(logged).size() == 1, qPrintable(log.lines().join('\n')));
 }
 
 int main(int argc, char *argv[])

@@ -149,6 +149,41 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ValueError, decodeDocument(q("{'fields':{}}")));
         QVERIFY_THROWS_EXCEPTION(ValueError, decodeDocument(QByteArray("[1,")));
     }
+
+    // An aggregation's reply is read as a count only in the one shape that means it.
+    void readsACountReplyStrictly_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<qint64>("count"); // -1: refused
+        QTest::newRow("count as decimal text")
+            << q("[{'result':{'aggregateFields':{'ahead':{'integerValue':'41'}}},'readTime':'2024-01-01T00:00:00Z'}]")
+            << qint64(41);
+        QTest::newRow("timing-only elements around it")
+            << q("[{'readTime':'x'},{'result':{'aggregateFields':{'ahead':{'integerValue':0}}}},{'readTime':'y'}]")
+            << qint64(0);
+        QTest::newRow("not a list") << q("{'result':{'aggregateFields':{'ahead':{'integerValue':'1'}}}}") << qint64(-1);
+        QTest::newRow("no result") << q("[{'readTime':'x'}]") << qint64(-1);
+        QTest::newRow("two results") << q("[{'result':{'aggregateFields':{'ahead':{'integerValue':'1'}}}},"
+                                          "{'result':{'aggregateFields':{'ahead':{'integerValue':'2'}}}}]")
+                                     << qint64(-1);
+        QTest::newRow("another alias") << q("[{'result':{'aggregateFields':{'field_1':{'integerValue':'1'}}}}]")
+                                       << qint64(-1);
+        QTest::newRow("a double") << q("[{'result':{'aggregateFields':{'ahead':{'doubleValue':1}}}}]") << qint64(-1);
+        QTest::newRow("negative") << q("[{'result':{'aggregateFields':{'ahead':{'integerValue':'-1'}}}}]")
+                                  << qint64(-1);
+        QTest::newRow("bare number") << q("[{'result':{'aggregateFields':{'ahead':3}}}]") << qint64(-1);
+        QTest::newRow("an error element") << q("[{'error':{'code':400}}]") << qint64(-1);
+        QTest::newRow("not JSON") << QByteArray("[{") << qint64(-1);
+    }
+    void readsACountReplyStrictly()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(qint64, count);
+        if (count >= 0)
+            QCOMPARE(decodeCount(reply, QStringLiteral("ahead")), count);
+        else
+            QVERIFY_THROWS_EXCEPTION(ValueError, decodeCount(reply, QStringLiteral("ahead")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstFirestoreRestValue)
