@@ -10,6 +10,7 @@
 #include "core/local_store.h"
 #include "core/service_registry.h"
 #include "services/navigation.h"
+#include "startup/live_polling.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -134,6 +135,7 @@ void AppShell::attachRoot()
     } else {
         window_->showFullScreen();
     }
+    service<LivePolling>().watch(*window_);
 }
 
 void AppShell::onFirstFrame()

@@ -90,6 +90,15 @@ int checkBackend(int argc, char *argv[])
         std::fflush(stdout);
     };
     const hw::CloudConfig cloud = hw::readCloudConfig();
+    // On a cloud project the check keeps off the player's own state. Their outbox may hold
+    // answers not sent yet, which would go out under the throwaway account's token and be
+    // refused for good; the keyring holds their kept sign-in, which the throwaway one would
+    // replace and then remove. So: a data folder of the check's own, and no session bus, so
+    // its sign-in is sealed in that folder instead of the keyring.
+    if (cloud.isComplete()) {
+        qputenv("XDG_DATA_HOME", QDir(preferences.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
     hw::StartupServices services;
     std::shared_ptr<hw::Backend> backend;
     try {

@@ -45,6 +45,12 @@ void Backend::setWriteQueue(std::unique_ptr<WriteQueue> writes)
     writes_ = std::move(writes);
 }
 
+void Backend::setPollingAllowed(bool allowed)
+{
+    if (polled_)
+        polled_->setPollingAllowed(allowed);
+}
+
 std::shared_ptr<Backend> Backend::embedded(const EmbeddedStoreLocation &location)
 {
     auto store = std::make_unique<LocalFirestoreDB>(location.storePath);
@@ -82,9 +88,11 @@ std::shared_ptr<Backend> Backend::cloud(CloudConfig config, bool clientsReady)
     // a data folder that cannot keep it stops the start, as an unwritable store does.
     backend->writes_ = openWriteOutbox(appDataDir());
     const Backend *self = backend.get();
-    backend->documents_ = std::make_unique<DesktopFirestoreDB>(
+    auto documents = std::make_unique<DesktopFirestoreDB>(
         FirestoreEndpoint::forProject(backend->cloud_.projectId), *backend->network_,
         [self] { return currentIdToken(self); }, *backend->writes_);
+    backend->polled_ = documents.get();
+    backend->documents_ = std::move(documents);
     return backend;
 }
 

@@ -14,6 +14,7 @@ class QNetworkAccessManager;
 
 namespace hw {
 
+class DesktopFirestoreDB;
 class LocalFirestoreDB;
 class WriteQueue;
 
@@ -100,6 +101,11 @@ public:
     [[nodiscard]] TokenProvider *tokenProvider() const { return tokens_; }
     void setTokenProvider(TokenProvider *tokens) { tokens_ = tokens; }
 
+    // Whether the live reads that poll for changes (the cloud's current-user query) may poll;
+    // the wiring point stops them while nobody looks or nothing can be reached. Resuming
+    // reads at once. The embedded store is told of its changes and never polls.
+    void setPollingAllowed(bool allowed);
+
     // A notice about the store the player has not seen yet; taking it clears it.
     std::optional<StoreNotice> takeNotice() { return std::exchange(notice_, std::nullopt); }
 
@@ -112,6 +118,7 @@ private:
     std::unique_ptr<WriteQueue> writes_;
     std::unique_ptr<FirestoreAdapter> documents_;
     LocalFirestoreDB *embedded_ = nullptr;
+    DesktopFirestoreDB *polled_ = nullptr;
     CloudConfig cloud_;
     TokenProvider *tokens_ = nullptr;
     std::optional<StoreNotice> notice_;

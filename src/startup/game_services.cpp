@@ -15,6 +15,7 @@
 #include "controllers/user_controller.h"
 #include "core/service_registry.h"
 #include "data/firebase_db.h"
+#include "live_polling.h"
 #include "notifications/notification_service.h"
 #include "services/loading_overlay.h"
 #include "services/navigation.h"
@@ -63,6 +64,13 @@ void registerGameServices(const std::shared_ptr<Backend> &backend)
     auto &typeController = registry.registerEager(std::move(types));
     auto &session = registry.registerEager(std::make_unique<PlayerSession>(userController));
     registry.registerEager(std::make_unique<OutboxController>(backend ? backend->writeQueue() : nullptr));
+    // The cloud's live reads poll; the shell hands this the window, whose state pauses them.
+    registry.registerEager(std::make_unique<LivePolling>(backend && backend->kind() == StoreBackend::Cloud
+            ? std::function<void(bool)>([weak = std::weak_ptr<Backend>(backend)](bool allowed) {
+                  if (const auto held = weak.lock())
+                      held->setPollingAllowed(allowed);
+              })
+            : std::function<void(bool)>()));
     // Signing out leaves the language of the device, as at a first start, not the last
     // player's.
     QObject::connect(

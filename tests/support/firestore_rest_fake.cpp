@@ -316,12 +316,13 @@ struct FirestoreRestFake::Request {
     QByteArray body;
 };
 
-FirestoreRestFake::FirestoreRestFake(QString projectId)
+FirestoreRestFake::FirestoreRestFake(QString projectId, quint16 port)
     : projectId_(std::move(projectId))
     , server_(new QTcpServer(this))
 {
-    if (!server_->listen(QHostAddress::LocalHost, 0))
-        qFatal("The Firestore fake cannot listen on 127.0.0.1");
+    if (!server_->listen(QHostAddress::LocalHost, port))
+        qFatal(
+            "The Firestore fake cannot listen on 127.0.0.1:%u: %s", unsigned(port), qPrintable(server_->errorString()));
     connect(server_, &QTcpServer::newConnection, this, &FirestoreRestFake::onConnection);
 }
 

@@ -19,7 +19,8 @@ namespace hw::testing {
 class FirestoreRestFake : public QObject {
     Q_OBJECT
 public:
-    explicit FirestoreRestFake(QString projectId = QStringLiteral("demo-hookwarden"));
+    // On a free port unless one is given.
+    explicit FirestoreRestFake(QString projectId = QStringLiteral("demo-hookwarden"), quint16 port = 0);
     ~FirestoreRestFake() override;
 
     // "127.0.0.1:PORT", as FIRESTORE_EMULATOR_HOST takes it.
