@@ -52,10 +52,13 @@ private:
     {
         if (m_done)
             return;
+        // Only what has arrived: a read sized to the bound would allocate the whole bound for
+        // every chunk.
         const qint64 room = m_limits.maxMessageBytes - m_buffer.size();
-        const QByteArray chunk = m_socket->read(qMax<qint64>(room + 1, 0));
-        if (chunk.isEmpty() && m_socket->bytesAvailable() == 0)
+        const qint64 wanted = qMin(m_socket->bytesAvailable(), room + 1);
+        if (wanted <= 0)
             return;
+        const QByteArray chunk = m_socket->read(wanted);
         m_idle.start();
         m_buffer.append(chunk);
         if (m_buffer.size() > m_limits.maxMessageBytes) {
