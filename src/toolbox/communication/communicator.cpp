@@ -1,20 +1,25 @@
 #include "communication/communicator.h"
 
 #include "base/tolvex_log.h"
+#include "communication/signal_latch.h"
 #include "wire/byte_stream.h"
 #include "wire/serialized_exception.h"
 
-#include <QCoro/QCoroAbstractSocket>
-#include <QCoro/QCoroSignal>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace tolvex {
 
 namespace {
 constexpr int socketTimeoutMs = 30'000;
+
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
 
 // Reads one message from one accepted connection. The message has no length prefix, so the
 // reader tries again whenever enough bytes for its last shortfall have arrived, and for the
@@ -204,29 +209,43 @@ void TolvexCommunicator::acceptPending()
 
 QCoro::Task<SendOutcome> TolvexCommunicator::sendMessage(quint16 port, QByteArray bytes)
 {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    // Waits on the state itself: a refused connection ends in the unconnected state, which the
-    // socket's own connected-waiter does not wake for.
+    // The waits below resume inside the socket's own signals, so the socket is deleted later,
+    // never while it emits.
+    const std::unique_ptr<QTcpSocket, DeleteLater> socket(new QTcpSocket);
     QElapsedTimer clock;
     clock.start();
-    while (socket.state() != QAbstractSocket::ConnectedState && socket.state() != QAbstractSocket::UnconnectedState
-        && clock.elapsed() < socketTimeoutMs)
-        co_await qCoro(
-            &socket, &QAbstractSocket::stateChanged, std::chrono::milliseconds(socketTimeoutMs - clock.elapsed()));
-    if (socket.state() != QAbstractSocket::ConnectedState) {
-        if (socket.error() == QAbstractSocket::ConnectionRefusedError)
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    // A refused connection ends in the unconnected state with an error, not in connected().
+    while (socket->state() != QAbstractSocket::ConnectedState && socket->state() != QAbstractSocket::UnconnectedState
+        && clock.elapsed() < socketTimeoutMs) {
+        SignalLatch latch(std::chrono::milliseconds(socketTimeoutMs - clock.elapsed()));
+        latch.wakeOn(socket.get(), &QAbstractSocket::connected);
+        latch.wakeOn(socket.get(), &QAbstractSocket::errorOccurred);
+        co_await latch;
+    }
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        if (socket->error() == QAbstractSocket::ConnectionRefusedError)
             co_return SendOutcome::refused;
-        throw CommunicationException(socket.errorString());
+        throw CommunicationException(socket->errorString());
     }
-    socket.write(bytes);
-    while (socket.bytesToWrite() > 0) {
-        if (!co_await qCoro(socket).waitForBytesWritten(socketTimeoutMs))
-            throw CommunicationException(socket.errorString());
+    socket->write(bytes);
+    // Hands the bytes to the system now instead of on the next turn of the event loop; what the
+    // system does not take yet is written as it drains.
+    socket->flush();
+    while (socket->bytesToWrite() > 0) {
+        SignalLatch latch { std::chrono::milliseconds(socketTimeoutMs) };
+        latch.wakeOn(socket.get(), &QIODevice::bytesWritten);
+        latch.wakeOn(socket.get(), &QAbstractSocket::errorOccurred);
+        if (!co_await latch || socket->state() != QAbstractSocket::ConnectedState)
+            throw CommunicationException(socket->errorString());
     }
-    socket.disconnectFromHost();
-    if (socket.state() != QAbstractSocket::UnconnectedState)
-        co_await qCoro(socket).waitForDisconnected(socketTimeoutMs);
+    socket->disconnectFromHost();
+    if (socket->state() != QAbstractSocket::UnconnectedState) {
+        SignalLatch latch { std::chrono::milliseconds(socketTimeoutMs) };
+        latch.wakeOn(socket.get(), &QAbstractSocket::disconnected);
+        latch.wakeOn(socket.get(), &QAbstractSocket::errorOccurred);
+        co_await latch;
+    }
     co_return SendOutcome::sent;
 }
 
