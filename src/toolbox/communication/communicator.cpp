@@ -132,6 +132,9 @@ private:
         m_buffer.clear();
         m_socket->disconnect(this);
         m_socket->abort();
+        // Delivery resumes the code that waits for the message while the socket still emits,
+        // and that code may end the communicator: the socket must not go with it.
+        m_socket->setParent(nullptr);
         m_socket->deleteLater();
     }
 
