@@ -178,7 +178,9 @@ quint16 TolvexCommunicator::port() const
 
 void TolvexCommunicator::acceptPending()
 {
-    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+    // A message complete on arrival is delivered here, and the code it resumes may end us.
+    const QPointer<TolvexCommunicator> alive(this);
+    while (QTcpSocket *socket = alive ? m_server->nextPendingConnection() : nullptr) {
         if (m_open >= m_limits.maxConnections) {
             logWarning(QStringLiteral("refused connection: %1 connections already open").arg(m_open));
             emit connectionRejected(QStringLiteral("too many connections"));
