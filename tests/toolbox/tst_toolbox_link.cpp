@@ -2,6 +2,7 @@
 // request and reply, events, pass-through storage, the state file and hostile peers.
 #include "communication/communication_api.h"
 #include "communication/send_and_wait.h"
+#include "communication/signal_latch.h"
 #include "storage/passthrough_controller.h"
 #include "wire/serialized_exception.h"
 #include "wire/serializer_helper.h"
@@ -15,6 +16,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -256,6 +258,60 @@ private slots:
         QCOMPARE(pong.type(), MessageType::PONG);
         QCOMPARE(pong.requestId(), ping.requestId());
         QCOMPARE(pong.payload(), QByteArray("hi"));
+    }
+
+    // More than the system's socket buffers take at once: written as they drain, read in many
+    // chunks, both ways.
+    void largeMessageArrivesWhole()
+    {
+        QByteArray payload(4 * 1024 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < payload.size(); ++i)
+            payload[i] = static_cast<char>(i * 7 + i / 4093);
+        const Message ping(CommunicationApi::masterId, pluginId, MessageType::PING, std::nullopt, payload);
+        const Message pong = await(CommunicationHelper::sendAndWait(*m_master, ping, { MessageType::PONG }));
+        QVERIFY(pong.payload() == payload);
+    }
+
+    // A reply resumes the waiting code while it is being delivered, and that code may end the
+    // plugin's API.
+    void replyMayEndTheApi()
+    {
+        bool ended = false;
+        runDetached(
+            [](std::unique_ptr<CommunicationApi> &plugin, bool &done) -> QCoro::Task<void> {
+                co_await plugin->storage()->getValue(QStringLiteral(":Local"), QStringLiteral("currentUser"));
+                plugin.reset();
+                done = true;
+            }(m_plugin, ended),
+            QStringLiteral("ending"));
+        QTRY_VERIFY(ended);
+    }
+
+    // A latch resumes its waiter once: on the first signal, or with false on its time-out.
+    void signalLatchWakesOnce()
+    {
+        QTimer source;
+        int resumed = 0;
+        std::optional<bool> woke;
+        auto wait = [](QTimer &sender, std::chrono::milliseconds timeout, int &count,
+                        std::optional<bool> &result) -> QCoro::Task<void> {
+            SignalLatch latch(timeout);
+            latch.wakeOn(&sender, &QTimer::objectNameChanged);
+            result = co_await latch;
+            ++count;
+        };
+        runDetached(wait(source, 5s, resumed, woke), QStringLiteral("latch"));
+        source.setObjectName(QStringLiteral("one"));
+        source.setObjectName(QStringLiteral("two"));
+        QCOMPARE(resumed, 1);
+        QCOMPARE(woke, true);
+
+        woke.reset();
+        runDetached(wait(source, 20ms, resumed, woke), QStringLiteral("latch"));
+        QTRY_COMPARE(resumed, 2);
+        QCOMPARE(woke, false);
+        source.setObjectName(QStringLiteral("three"));
+        QCOMPARE(resumed, 2);
     }
 
     // The listener refuses what it does not expect and keeps serving.

@@ -3,14 +3,15 @@
 #include "base/tolvex_log.h"
 #include "communication/plugin_starter.h"
 #include "communication/send_and_wait.h"
+#include "communication/signal_latch.h"
 #include "storage/passthrough_controller.h"
 #include "wire/serialized_exception.h"
 #include "wire/serializer_helper.h"
 
-#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -238,8 +239,9 @@ QCoro::Task<void> CommunicationApi::waitForStartup(const QString &pluginId)
     StartupWaiter waiter(pluginId);
     const QList<MessageType> types { MessageType::REGISTER_PLUGIN, MessageType::ACTIVATE_PLUGIN };
     registerListener(types, &waiter);
-    if (!waiter.m_arrived)
-        co_await qCoro(&waiter, &StartupWaiter::arrived, m_timing.startupTimeout);
+    SignalLatch arrived(m_timing.startupTimeout);
+    arrived.wakeOn(&waiter, &StartupWaiter::arrived);
+    co_await arrived;
     deregisterListener(types, &waiter);
     if (!waiter.m_arrived)
         throw CommunicationException(QStringLiteral("Plugin \"%1\" did not start in time.").arg(pluginId));
@@ -301,9 +303,11 @@ void CommunicationApi::receivedMessage(const Message &message)
             QStringLiteral("dropped message from %1: a plugin only talks to the master").arg(message.sourceId()));
         return;
     }
+    // A listener resumes its waiting coroutine on this stack, and that code may end this API.
+    const QPointer<CommunicationApi> self(this);
     act(message);
     notify(message.type(), message);
-    if (message.type().isEvent())
+    if (self && message.type().isEvent())
         notify(MessageType::ALL_EVENTS, message);
 }
 
@@ -315,9 +319,12 @@ void CommunicationApi::notify(const MessageType &type, const Message &message)
             logInfo(QStringLiteral("## no listener for %1, message dropped").arg(type.nameText()));
         return;
     }
-    // A listener may deregister itself or others while it runs.
+    // A listener may deregister itself or others while it runs, or end this API.
+    const QPointer<CommunicationApi> self(this);
     const QList<PluginListener *> listeners = it->second;
     for (PluginListener *listener : listeners) {
+        if (!self)
+            return;
         if (!m_listeners[type.id].contains(listener))
             continue;
         logInfo(QStringLiteral("## notifying PluginListener %1 for msg %2 %3")

@@ -1,20 +1,25 @@
 #include "communication/communicator.h"
 
 #include "base/tolvex_log.h"
+#include "communication/signal_latch.h"
 #include "wire/byte_stream.h"
 #include "wire/serialized_exception.h"
 
-#include <QCoro/QCoroAbstractSocket>
-#include <QCoro/QCoroSignal>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace tolvex {
 
 namespace {
 constexpr int socketTimeoutMs = 30'000;
+
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
 
 // Reads one message from one accepted connection. The message has no length prefix, so the
 // reader tries again whenever enough bytes for its last shortfall have arrived, and for the
@@ -52,10 +57,13 @@ private:
     {
         if (m_done)
             return;
+        // Only what has arrived: a read sized to the bound would allocate the whole bound for
+        // every chunk.
         const qint64 room = m_limits.maxMessageBytes - m_buffer.size();
-        const QByteArray chunk = m_socket->read(qMax<qint64>(room + 1, 0));
-        if (chunk.isEmpty() && m_socket->bytesAvailable() == 0)
+        const qint64 wanted = qMin(m_socket->bytesAvailable(), room + 1);
+        if (wanted <= 0)
             return;
+        const QByteArray chunk = m_socket->read(wanted);
         m_idle.start();
         m_buffer.append(chunk);
         if (m_buffer.size() > m_limits.maxMessageBytes) {
@@ -124,6 +132,9 @@ private:
         m_buffer.clear();
         m_socket->disconnect(this);
         m_socket->abort();
+        // Delivery resumes the code that waits for the message while the socket still emits,
+        // and that code may end the communicator: the socket must not go with it.
+        m_socket->setParent(nullptr);
         m_socket->deleteLater();
     }
 
@@ -167,7 +178,9 @@ quint16 TolvexCommunicator::port() const
 
 void TolvexCommunicator::acceptPending()
 {
-    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+    // A message complete on arrival is delivered here, and the code it resumes may end us.
+    const QPointer<TolvexCommunicator> alive(this);
+    while (QTcpSocket *socket = alive ? m_server->nextPendingConnection() : nullptr) {
         if (m_open >= m_limits.maxConnections) {
             logWarning(QStringLiteral("refused connection: %1 connections already open").arg(m_open));
             emit connectionRejected(QStringLiteral("too many connections"));
@@ -201,29 +214,43 @@ void TolvexCommunicator::acceptPending()
 
 QCoro::Task<SendOutcome> TolvexCommunicator::sendMessage(quint16 port, QByteArray bytes)
 {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    // Waits on the state itself: a refused connection ends in the unconnected state, which the
-    // socket's own connected-waiter does not wake for.
+    // The waits below resume inside the socket's own signals, so the socket is deleted later,
+    // never while it emits.
+    const std::unique_ptr<QTcpSocket, DeleteLater> socket(new QTcpSocket);
     QElapsedTimer clock;
     clock.start();
-    while (socket.state() != QAbstractSocket::ConnectedState && socket.state() != QAbstractSocket::UnconnectedState
-        && clock.elapsed() < socketTimeoutMs)
-        co_await qCoro(
-            &socket, &QAbstractSocket::stateChanged, std::chrono::milliseconds(socketTimeoutMs - clock.elapsed()));
-    if (socket.state() != QAbstractSocket::ConnectedState) {
-        if (socket.error() == QAbstractSocket::ConnectionRefusedError)
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    // A refused connection ends in the unconnected state with an error, not in connected().
+    while (socket->state() != QAbstractSocket::ConnectedState && socket->state() != QAbstractSocket::UnconnectedState
+        && clock.elapsed() < socketTimeoutMs) {
+        SignalLatch latch(std::chrono::milliseconds(socketTimeoutMs - clock.elapsed()));
+        latch.wakeOn(socket.get(), &QAbstractSocket::connected);
+        latch.wakeOn(socket.get(), &QAbstractSocket::errorOccurred);
+        co_await latch;
+    }
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        if (socket->error() == QAbstractSocket::ConnectionRefusedError)
             co_return SendOutcome::refused;
-        throw CommunicationException(socket.errorString());
+        throw CommunicationException(socket->errorString());
     }
-    socket.write(bytes);
-    while (socket.bytesToWrite() > 0) {
-        if (!co_await qCoro(socket).waitForBytesWritten(socketTimeoutMs))
-            throw CommunicationException(socket.errorString());
+    socket->write(bytes);
+    // Hands the bytes to the system now instead of on the next turn of the event loop; what the
+    // system does not take yet is written as it drains.
+    socket->flush();
+    while (socket->bytesToWrite() > 0) {
+        SignalLatch latch { std::chrono::milliseconds(socketTimeoutMs) };
+        latch.wakeOn(socket.get(), &QIODevice::bytesWritten);
+        latch.wakeOn(socket.get(), &QAbstractSocket::errorOccurred);
+        if (!co_await latch || socket->state() != QAbstractSocket::ConnectedState)
+            throw CommunicationException(socket->errorString());
     }
-    socket.disconnectFromHost();
-    if (socket.state() != QAbstractSocket::UnconnectedState)
-        co_await qCoro(socket).waitForDisconnected(socketTimeoutMs);
+    socket->disconnectFromHost();
+    if (socket->state() != QAbstractSocket::UnconnectedState) {
+        SignalLatch latch { std::chrono::milliseconds(socketTimeoutMs) };
+        latch.wakeOn(socket.get(), &QAbstractSocket::disconnected);
+        latch.wakeOn(socket.get(), &QAbstractSocket::errorOccurred);
+        co_await latch;
+    }
     co_return SendOutcome::sent;
 }
 

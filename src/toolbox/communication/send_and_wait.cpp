@@ -1,9 +1,7 @@
 #include "communication/send_and_wait.h"
 
+#include "communication/signal_latch.h"
 #include "wire/serialized_exception.h"
-
-#include <QCoro/QCoroSignal>
-#include <QElapsedTimer>
 
 namespace tolvex::CommunicationHelper {
 
@@ -52,9 +50,11 @@ QCoro::Task<Message> sendAndWait(CommunicationApi &api, Message message, QList<M
     ReplyCatcher catcher(message);
     api.registerListener(responseTypes, &catcher);
     ListenerGuard guard { api, responseTypes, &catcher };
+    // Set before sending: the reply may arrive before the send has finished.
+    SignalLatch replied(api.timing().replyTimeout);
+    replied.wakeOn(&catcher, &ReplyCatcher::caught);
     co_await api.sendMessage(message);
-    if (!catcher.reply)
-        co_await qCoro(&catcher, &ReplyCatcher::caught, api.timing().replyTimeout);
+    co_await replied;
     if (!catcher.reply)
         throw CommunicationException(QStringLiteral("timeout reached while waiting for reply"));
     co_return *catcher.reply;
