@@ -106,7 +106,7 @@ void AppShell::attachRoot()
     language.applyLocale();
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    loadBundledFonts();
+    loadFirstScreenFonts();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     // Every text of every screen is read again when the language or the player changes.
     connect(&language, &LanguageController::rebuildRequested, engine_.get(), &QQmlEngine::retranslate);
@@ -144,6 +144,9 @@ void AppShell::onFirstFrame()
         return;
     firstFrameSeen_ = true;
     disconnect(window_, &QQuickWindow::frameSwapped, this, &AppShell::onFirstFrame);
+    // Before any later screen is made (marking the services ready may open one): the
+    // weights the first screen did not draw.
+    loadBundledFonts();
     ServiceRegistry::instance().markReady();
     if (!options_.tourFolder.isEmpty()) {
         auto *tour = new Tour(*window_, options_.tourFolder, this);

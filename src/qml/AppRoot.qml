@@ -15,8 +15,7 @@ Item {
     // A location becomes the component of its page and the parameters to make it with; a page
     // not built yet shows as unknown. The stack makes the page, so it also destroys it when
     // the page leaves: nothing of a closed page (a count-down, a dialog) lives on.
-    function pageFor(location) {
-        const match = AppRoutes.match(location)
+    function pageFor(match) {
         let component = Qt.createComponent("pages/" + match.page + ".qml")
         if (component.status !== Component.Ready) {
             if (component.status === Component.Error)
@@ -27,13 +26,26 @@ Item {
     }
 
     function show(how, location) {
-        const page = pageFor(location)
+        const match = AppRoutes.match(location)
+        if (how === "all" && showsAlone(match))
+            return
+        const page = pageFor(match)
         if (how === "push")
             stack.push(page.component, page.properties)
         else if (how === "replace")
             stack.replace(page.component, page.properties)
         else
             stack.replace(null, page.component, page.properties)
+    }
+
+    // The first page is the root's switch, which already follows the player's document: a
+    // request for the page it shows as the only one (the signed-out state asks for the
+    // sign-in page) keeps it rather than building that page a second time. Pages the router
+    // made are made again on such a request: that is how a screen starts over.
+    function showsAlone(match) {
+        const only = stack.depth === 1 ? stack.currentItem : null
+        return only !== null && only.objectName === "rootSwitch" && only.page === match.page
+                && Object.keys(match.params).length === 0
     }
 
     function goBack() {
@@ -70,46 +82,84 @@ Item {
         function onPopRequested() { root.goBack() }
     }
 
-    NoticeBar {
+    // What the first frame does not show (the notice bar, the reminder dialog) is made after
+    // it, in the idle moments between frames.
+    property bool firstFrameDrawn: false
+    Connections {
+        target: root.Window.window
+        enabled: !root.firstFrameDrawn
+        function onFrameSwapped() { root.firstFrameDrawn = true }
+    }
+
+    Loader {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
         z: 10
+        active: root.firstFrameDrawn
+        asynchronous: true
+        sourceComponent: NoticeBar {}
     }
 
     // A reminder that arrives while the game is open: its texts and a way into the mailbox.
-    Dialog {
-        id: reminderDialog
-        objectName: "reminderDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(root.width - 48, 360)
-        modal: true
-        // Darkens the page in both themes (the style lightens it in the dark one).
-        Overlay.modal: Rectangle { color: Theme.scrim }
-        title: ""
-        property string body
-        PlainLabel {
-            width: parent.width
-            text: reminderDialog.body
-            visible: text.length > 0
-            wrapMode: Text.Wrap
-        }
-        footer: DialogButtonBox {
-            LabelButton {
-                objectName: "reminderOkButton"
-                label: "Ok"
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+    Component {
+        id: reminderDialogComponent
+        Dialog {
+            id: reminderDialog
+            objectName: "reminderDialog"
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            width: Math.min(root.width - 48, 360)
+            modal: true
+            // Darkens the page in both themes (the style lightens it in the dark one).
+            Overlay.modal: Rectangle { color: Theme.scrim }
+            title: ""
+            property string body
+            PlainLabel {
+                width: parent.width
+                text: reminderDialog.body
+                visible: text.length > 0
+                wrapMode: Text.Wrap
             }
+            footer: DialogButtonBox {
+                LabelButton {
+                    objectName: "reminderOkButton"
+                    label: "Ok"
+                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                }
+            }
+            // Closing as well: a dialog left over the mailbox it just opened would hide it.
+            onAccepted: Navigation.push("/emails")
         }
-        // Closing as well: a dialog left over the mailbox it just opened would hide it.
-        onAccepted: Navigation.push("/emails")
+    }
+    Loader {
+        id: reminderDialogLoader
+        active: root.firstFrameDrawn
+        asynchronous: true
+        sourceComponent: reminderDialogComponent
+        onLoaded: root.showPendingReminder()
+    }
+
+    // A reminder that came before its dialog was made waits for it.
+    property var pendingReminder: null
+    function showPendingReminder() {
+        const dialog = reminderDialogLoader.item
+        if (dialog === null || root.pendingReminder === null)
+            return
+        dialog.title = root.pendingReminder.title
+        dialog.body = root.pendingReminder.body
+        root.pendingReminder = null
+        dialog.open()
     }
 
     Connections {
         target: NotificationService
         function onReminderReceived(title, body) {
-            reminderDialog.title = title
-            reminderDialog.body = body
-            reminderDialog.open()
+            root.pendingReminder = { title: title, body: body }
+            if (reminderDialogLoader.status !== Loader.Ready) {
+                // Before the dialog was made: it is made now, at once.
+                reminderDialogLoader.asynchronous = false
+                reminderDialogLoader.active = true
+            }
+            root.showPendingReminder()
         }
     }
 

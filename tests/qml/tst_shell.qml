@@ -138,4 +138,74 @@ TestCase {
         keyClick(Qt.Key_Return)
         tryVerify(() => currentName() === "settingsPage")
     }
+
+    // The first page is built once: the signed-out state asks for the sign-in page that the
+    // root's switch already shows, at start and when a player signs out on the first page.
+    // The router still makes a page of its own again when asked (a screen starting over).
+    property var firstSignInPage
+
+    function switchLoads(rootSwitch) {
+        const counter = { loads: 0 }
+        rootSwitch.loaded.connect(() => ++counter.loads)
+        return counter
+    }
+
+    function test_theFirstPageIsBuiltOnce_data() {
+        return [
+            { tag: "signed out from the start", email: "ivo@example.com" },
+            { tag: "signing out on the first page", email: "uma@example.com", onFirstPage: true }
+        ]
+    }
+
+    function test_theFirstPageIsBuiltOnce(data) {
+        // Signing out also lets go of whoever the tests before signed in.
+        TestGame.signUp("Ivo Lark", data.email, "Harbour4x")
+        let shown = root
+        let counter
+        if (data.onFirstPage) {
+            tryVerify(() => root.stack.get(0).item && root.stack.get(0).item.objectName === "dashboardPage")
+            Navigation.pop()
+            tryVerify(() => root.stack.depth === 1 && !root.stack.busy)
+            counter = switchLoads(root.stack.get(0))
+            TestGame.signOut()
+            compare(counter.loads, 1, "the switch made the sign-in page")
+        } else {
+            TestGame.signOut()
+            shown = createTemporaryObject(rootComponent, testCase)
+            counter = switchLoads(shown.stack.get(0))
+            Navigation.replaceAll("/signin")
+        }
+        const stack = shown.stack
+        const rootSwitch = stack.get(0)
+        verify(rootSwitch.objectName === "rootSwitch" && rootSwitch.item.objectName === "signInPage")
+        firstSignInPage = rootSwitch.item
+        const loadsBefore = counter.loads
+        // A request after it: once its page shows, the one before has been handled.
+        Navigation.push("/about")
+        tryVerify(() => stack.currentItem.objectName === "aboutPage" && !stack.busy)
+        compare(stack.depth, 2)
+        verify(stack.get(0) === rootSwitch, "the switch is still the first page")
+        verify(firstSignInPage !== null && rootSwitch.item === firstSignInPage, "its sign-in page was kept")
+        compare(counter.loads, loadsBefore)
+
+        // A page the router made is made again, and another page replaces the switch.
+        Navigation.replaceAll("/signin")
+        tryVerify(() => stack.currentItem.objectName === "signInPage" && stack.depth === 1 && !stack.busy)
+        const routerPage = stack.currentItem
+        Navigation.replaceAll("/signin")
+        tryVerify(() => stack.currentItem.objectName === "signInPage" && stack.currentItem !== routerPage
+                  && !stack.busy)
+    }
+
+    // The reminder dialog is made after the first frame; a reminder that comes first waits
+    // for it and is not lost.
+    function test_aReminderBeforeItsDialogIsShown() {
+        const early = createTemporaryObject(rootComponent, testCase)
+        NotificationService.reminderReceived("Hookwarden", "Early reminder")
+        const dialog = findChild(early, "reminderDialog")
+        verify(dialog)
+        tryVerify(() => dialog.opened)
+        compare(dialog.body, "Early reminder")
+        dialog.close()
+    }
 }

@@ -7,7 +7,9 @@ Loader {
     objectName: "rootSwitch"
     property var params: ({})
     readonly property bool signedIn: UserController.currentUser !== undefined
-    source: Qt.resolvedUrl(signedIn ? "DashboardPage.qml" : "SignInPage.qml")
+    // The page shown, as the route table names it.
+    readonly property string page: signedIn ? "DashboardPage" : "SignInPage"
+    source: Qt.resolvedUrl(page + ".qml")
     focus: true
     onStatusChanged: if (status === Loader.Error) source = Qt.resolvedUrl("UnknownPage.qml")
 }
