@@ -17,7 +17,6 @@ const Log log(QStringLiteral("store"));
 
 const QString users = QStringLiteral("users");
 const QString answers = QStringLiteral("answers");
-const QString emails = QStringLiteral("emails");
 const QString feedbacks = QStringLiteral("feedbacks");
 const QString phishingTypes = QStringLiteral("phishingTypes");
 const QString phishingReasons = QStringLiteral("phishingReasons");
@@ -364,15 +363,7 @@ template<typename Model> QCoro::Task<> DesktopFirestoreDB::runOnce(std::shared_p
     // The answer is outside input: every element is checked before anything is delivered.
     std::vector<DocValue> found;
     try {
-        const DocValue elements = docjson::parse(reply.body);
-        if (!elements.isList())
-            throw DocumentError("the query's answer is not a list");
-        for (const DocValue &element : elements.toList()) {
-            if (!element.isMap())
-                throw DocumentError("an element of the query's answer is not an object");
-            if (const DocValue *doc = element.toMap().find(u"document"))
-                found.push_back(*doc);
-        }
+        found = queryAnswerDocuments(reply.body);
     } catch (const std::exception &e) {
         read->fail(QStringLiteral("Cannot read the query's answer: ") + QString::fromUtf8(e.what()));
         co_return;
@@ -424,11 +415,9 @@ Subscription DesktopFirestoreDB::answersStream(
 
 Subscription DesktopFirestoreDB::emailsStream(const QString &language, StreamHandlers<std::vector<EmailModel>> handlers)
 {
-    DocValue query = structuredQuery(emails,
-        { equalityFilter(QStringLiteral("language"), language), equalityFilter(QStringLiteral("isVerified"), true) },
-        { { QStringLiteral("lastUpdated"), false } });
     // One damaged e-mail leaves the others playable, as on every other back end.
-    return readOnce<EmailModel>(QStringLiteral("Failed to stream emails"), query, true, std::move(handlers));
+    return readOnce<EmailModel>(
+        QStringLiteral("Failed to stream emails"), emailsQuery(language), true, std::move(handlers));
 }
 
 Subscription DesktopFirestoreDB::phishingReasonStream(StreamHandlers<std::vector<PhishingReason>> handlers)

@@ -40,6 +40,11 @@ public:
     void dropNext(int count);
     void dropNone() { drops_ = 0; }
 
+    // The nth commit from now (1: the next one) is refused with this HTTP status (and status
+    // name, when the code's usual one is not meant) and changes nothing; the requests before
+    // and after it are served.
+    void failCommit(int nth, int status, const QString &statusName = {});
+
     // Every request answered or dropped so far, as "METHOD PATH" with the path below
     // ".../documents" ("GET /users/u1", "POST :runQuery", "PATCH /answers/a1?...").
     [[nodiscard]] const QStringList &requests() const { return requests_; }
@@ -66,6 +71,7 @@ private:
     Response patchDocument(const Request &request, const QString &collection, const QString &key);
     Response deleteDocument(const Request &request, const QString &collection, const QString &key);
     Response runQuery(const Request &request);
+    Response commit(const Request &request);
     [[nodiscard]] QByteArray documentJson(const QString &collection, const QString &key, const Stored &doc) const;
     [[nodiscard]] QString documentName(const QString &collection, const QString &key) const;
 
@@ -78,6 +84,10 @@ private:
     int failures_ = 0;
     int failureStatus_ = 503;
     int drops_ = 0;
+    // failCommit: commits to go before the refused one, and its status.
+    int commitsBeforeFailure_ = -1;
+    int commitFailureStatus_ = 0;
+    QString commitFailureName_;
 };
 
 } // namespace hw::testing
