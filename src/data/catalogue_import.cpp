@@ -172,11 +172,11 @@ private:
     QHash<QString, QString> firstFile_;
 };
 
-CatalogueChanges changesIn(LocalFirestoreDB &store, const Kind &kind, const Catalogue &catalogue)
+CatalogueChanges changesIn(const HeldCatalogue &held, const Kind &kind, const Catalogue &catalogue)
 {
     CatalogueChanges changes { kind.collection, {}, {}, {}, 0 };
     QHash<QString, DocMap> stored;
-    for (auto &[key, body] : store.documents(kind.collection))
+    for (auto &[key, body] : held.documents(kind.collection))
         stored.emplace(key, std::move(body));
     for (const CatalogueDocument &d : catalogue.documents) {
         if (d.collection != kind.collection)
@@ -232,30 +232,45 @@ std::optional<std::int64_t> readCatalogueVersion(const QString &folder, QString 
     }
 }
 
-ImportReport importCatalogue(LocalFirestoreDB &store, const Catalogue &catalogue, const ImportOptions &options)
+QStringList catalogueCollections()
+{
+    QStringList out;
+    for (const Kind &k : kinds())
+        out << k.collection;
+    return out;
+}
+
+ImportReport planImport(const Catalogue &catalogue, const HeldCatalogue &held, bool force)
 {
     ImportReport report;
     report.catalogueVersion = catalogue.version;
-    if (auto stored = store.meta(versionKey)) {
-        bool ok = false;
-        const qlonglong v = stored->toLongLong(&ok);
-        if (ok)
-            report.storeVersion = v;
-    }
+    report.storeVersion = held.version;
     if (!catalogue.isValid()) {
         report.outcome = ImportReport::Outcome::Invalid;
         return report;
     }
-    if (!options.force && report.storeVersion && *report.storeVersion >= catalogue.version) {
+    if (!force && report.storeVersion && *report.storeVersion >= catalogue.version) {
         report.outcome = ImportReport::Outcome::UpToDate;
         return report;
     }
     for (const Kind &k : kinds())
-        report.changes.push_back(changesIn(store, k, catalogue));
-    if (options.dryRun) {
-        report.outcome = ImportReport::Outcome::WouldImport;
-        return report;
+        report.changes.push_back(changesIn(held, k, catalogue));
+    report.outcome = ImportReport::Outcome::WouldImport;
+    return report;
+}
+
+ImportReport importCatalogue(LocalFirestoreDB &store, const Catalogue &catalogue, const ImportOptions &options)
+{
+    HeldCatalogue held { std::nullopt, [&store](const QString &collection) { return store.documents(collection); } };
+    if (auto stored = store.meta(versionKey)) {
+        bool ok = false;
+        const qlonglong v = stored->toLongLong(&ok);
+        if (ok)
+            held.version = v;
     }
+    ImportReport report = planImport(catalogue, held, options.force);
+    if (report.outcome != ImportReport::Outcome::WouldImport || options.dryRun)
+        return report;
 
     // Replacing whole collections, rather than patching them, makes the store order of
     // the knowledge base the order of the files.

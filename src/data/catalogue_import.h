@@ -82,6 +82,21 @@ struct ImportReport {
     std::vector<CatalogueChanges> changes; // Imported and WouldImport only
 };
 
+// What a store holds of the catalogue, for working out an import into any store.
+struct HeldCatalogue {
+    std::optional<std::int64_t> version;
+    // Every document of one collection as key and body; read only when the import goes on.
+    std::function<std::vector<std::pair<QString, DocMap>>(const QString &collection)> documents;
+};
+
+// The collections a catalogue replaces, in the order an import writes them.
+QStringList catalogueCollections();
+
+// The import's decision and its changes, written nowhere: Invalid, UpToDate, or
+// WouldImport with the changes per collection. Every store's import goes through it, so
+// they refuse alike.
+ImportReport planImport(const Catalogue &catalogue, const HeldCatalogue &held, bool force);
+
 // Replaces the store's e-mails and knowledge base with the catalogue's, in one
 // transaction, when the catalogue is newer than what the store holds. Users, answers and
 // feedback are never touched. Throws StoreError when the store fails.

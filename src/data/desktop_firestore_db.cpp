@@ -20,7 +20,6 @@ const Log log(QStringLiteral("store"));
 
 const QString users = QStringLiteral("users");
 const QString answers = QStringLiteral("answers");
-const QString emails = QStringLiteral("emails");
 const QString feedbacks = QStringLiteral("feedbacks");
 const QString phishingTypes = QStringLiteral("phishingTypes");
 const QString phishingReasons = QStringLiteral("phishingReasons");
@@ -79,23 +78,6 @@ QCoro::Task<WriteResult> sendThrough(QPointer<DesktopFirestoreDB> store, QueuedW
     if (!store)
         co_return WriteResult { WriteResult::Outcome::RetryLater, QStringLiteral("the store is closing") };
     co_return co_await store->sendQueued(std::move(write));
-}
-
-// The documents of a query's answer. The answer is outside input: its shape is checked
-// before anything is taken from it.
-std::vector<DocValue> queryDocuments(const QByteArray &body)
-{
-    std::vector<DocValue> found;
-    const DocValue elements = docjson::parse(body);
-    if (!elements.isList())
-        throw DocumentError("the query's answer is not a list");
-    for (const DocValue &element : elements.toList()) {
-        if (!element.isMap())
-            throw DocumentError("an element of the query's answer is not an object");
-        if (const DocValue *doc = element.toMap().find(u"document"))
-            found.push_back(*doc);
-    }
-    return found;
 }
 
 // A board's players in board order: the users query's order, with the document name it
@@ -447,7 +429,7 @@ template<typename Model> QCoro::Task<> DesktopFirestoreDB::runOnce(std::shared_p
     // The answer is outside input: every element is checked before anything is delivered.
     std::vector<DocValue> found;
     try {
-        found = queryDocuments(reply.body);
+        found = queryAnswerDocuments(reply.body);
     } catch (const std::exception &e) {
         read->fail(QStringLiteral("Cannot read the query's answer: ") + QString::fromUtf8(e.what()));
         co_return;
@@ -534,7 +516,7 @@ QCoro::Task<> DesktopFirestoreDB::readBoard(std::shared_ptr<BoardWatch> board)
         if (failure.isEmpty()) {
             QString name;
             try {
-                for (const DocValue &doc : queryDocuments(reply.body)) {
+                for (const DocValue &doc : queryAnswerDocuments(reply.body)) {
                     name.clear();
                     if (qsizetype(rows.size()) >= limit) {
                         // The row past those shown only says the board goes on (and where
@@ -626,11 +608,9 @@ Subscription DesktopFirestoreDB::answersStream(
 
 Subscription DesktopFirestoreDB::emailsStream(const QString &language, StreamHandlers<std::vector<EmailModel>> handlers)
 {
-    DocValue query = structuredQuery(emails,
-        { equalityFilter(QStringLiteral("language"), language), equalityFilter(QStringLiteral("isVerified"), true) },
-        { { QStringLiteral("lastUpdated"), false } });
     // One damaged e-mail leaves the others playable, as on every other back end.
-    return readOnce<EmailModel>(QStringLiteral("Failed to stream emails"), query, true, std::move(handlers));
+    return readOnce<EmailModel>(
+        QStringLiteral("Failed to stream emails"), emailsQuery(language), true, std::move(handlers));
 }
 
 Subscription DesktopFirestoreDB::phishingReasonStream(StreamHandlers<std::vector<PhishingReason>> handlers)

@@ -154,4 +154,26 @@ DocValue structuredQuery(
     return DocMap { { "structuredQuery", std::move(query) } };
 }
 
+DocValue emailsQuery(const QString &language)
+{
+    return structuredQuery(QStringLiteral("emails"),
+        { equalityFilter(QStringLiteral("language"), language), equalityFilter(QStringLiteral("isVerified"), true) },
+        { { QStringLiteral("lastUpdated"), false } });
+}
+
+std::vector<DocValue> queryAnswerDocuments(const QByteArray &body)
+{
+    std::vector<DocValue> found;
+    const DocValue elements = docjson::parse(body);
+    if (!elements.isList())
+        throw DocumentError("the query's answer is not a list");
+    for (const DocValue &element : elements.toList()) {
+        if (!element.isMap())
+            throw DocumentError("an element of the query's answer is not an object");
+        if (const DocValue *doc = element.toMap().find(u"document"))
+            found.push_back(*doc);
+    }
+    return found;
+}
+
 } // namespace hw

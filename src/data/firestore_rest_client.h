@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -74,5 +75,15 @@ QString quotedFieldPath(const QString &key);
 DocValue equalityFilter(const QString &field, const DocValue &value);
 DocValue structuredQuery(const QString &collection, DocList equalities,
     std::initializer_list<std::pair<QString, bool>> orders); // (field, descending)
+
+// The game's e-mail query: the verified e-mails of one language, oldest change first. The
+// administration tool reads a pushed catalogue back through it, so what it counts is what
+// players are served.
+DocValue emailsQuery(const QString &language);
+
+// The documents of a runQuery answer, in its order, each still in the service's encoding.
+// The answer is outside input: throws DocumentError when it is not the list of elements
+// the service sends.
+std::vector<DocValue> queryAnswerDocuments(const QByteArray &body);
 
 } // namespace hw

@@ -462,6 +462,8 @@ FirestoreRestFake::Response FirestoreRestFake::handle(const Request &request)
             return runQuery(request);
         if (request.method == "POST" && request.path == u":runAggregationQuery")
             return runAggregationQuery(request);
+        if (request.method == "POST" && request.path == u":commit")
+            return commit(request);
         static const QRegularExpression documentPath(QStringLiteral("^/([A-Za-z]+)/([^/]+)$"));
         const auto m = documentPath.match(request.path);
         if (!m.hasMatch())
@@ -709,6 +711,122 @@ FirestoreRestFake::Response FirestoreRestFake::runAggregationQuery(const Request
         fields.insert(alias, DocMap { { "integerValue", QString::number(hits.size()) } });
     const DocMap result { { "result", DocMap { { "aggregateFields", std::move(fields) } } }, { "readTime", now() } };
     return { 200, docjson::serialize(DocValue(DocList { result })) };
+}
+
+void FirestoreRestFake::failCommit(int nth, int status, const QString &statusName)
+{
+    commitsBeforeFailure_ = nth - 1;
+    commitFailureStatus_ = status;
+    commitFailureName_ = statusName;
+}
+
+// Writes of whole documents and deletions, each with an optional existence precondition,
+// applied in order and all or none, as the service commits them.
+FirestoreRestFake::Response FirestoreRestFake::commit(const Request &request)
+{
+    constexpr qsizetype maxWrites = 500;
+    if (!request.query.isEmpty())
+        throw BadRequest { QStringLiteral("A commit takes no parameters here") };
+    DocValue body;
+    try {
+        body = docjson::parse(request.body);
+    } catch (const JsonError &e) {
+        throw BadRequest { QStringLiteral("Invalid JSON payload received. ") + QString::fromUtf8(e.what()) };
+    }
+    const DocMap &top = object(&body, QStringLiteral("the request"));
+    onlyMembers(top, { "writes" }, QStringLiteral("request"));
+    const DocValue *writes = top.find(u"writes");
+    if (!writes || !writes->isList())
+        throw BadRequest { QStringLiteral("writes must be a list") };
+    if (qsizetype(writes->toList().size()) > maxWrites)
+        throw BadRequest { QStringLiteral("A commit takes at most %1 writes.").arg(maxWrites) };
+
+    struct Write {
+        QString collection;
+        QString key;
+        std::optional<DocMap> fields; // none: a deletion
+        std::optional<bool> mustExist;
+    };
+    const QString prefix = documentName(QString(), QString()).chopped(1);
+    auto address = [&](const DocValue *name, const QString &what) {
+        static const QRegularExpression tail(QStringLiteral("^([A-Za-z]+)/([^/]+)$"));
+        const auto m = name && name->isText() && name->toText().startsWith(prefix)
+            ? tail.match(name->toText().mid(prefix.size()))
+            : QRegularExpressionMatch();
+        if (!m.hasMatch())
+            throw BadRequest { what + QStringLiteral(": a document name of this project") };
+        return std::pair { m.captured(1), m.captured(2) };
+    };
+    std::vector<Write> parsed;
+    for (const DocValue &w : writes->toList()) {
+        const DocMap &write = object(&w, QStringLiteral("writes[]"));
+        onlyMembers(write, { "update", "delete", "currentDocument" }, QStringLiteral("writes[]"));
+        Write one;
+        if (const DocValue *c = write.find(u"currentDocument")) {
+            const DocMap &precondition = object(c, QStringLiteral("writes[].currentDocument"));
+            onlyMembers(precondition, { "exists" }, QStringLiteral("writes[].currentDocument"));
+            const DocValue *exists = precondition.find(u"exists");
+            if (!exists || !exists->isBool())
+                throw BadRequest { QStringLiteral("currentDocument.exists must be true or false") };
+            one.mustExist = exists->toBool();
+        }
+        const DocValue *update = write.find(u"update");
+        const DocValue *remove = write.find(u"delete");
+        if ((update == nullptr) == (remove == nullptr))
+            throw BadRequest { QStringLiteral("A write is one update or one delete") };
+        if (update) {
+            const DocMap &doc = object(update, QStringLiteral("writes[].update"));
+            onlyMembers(doc, { "name", "fields" }, QStringLiteral("writes[].update"));
+            std::tie(one.collection, one.key) = address(doc.find(u"name"), QStringLiteral("writes[].update.name"));
+            try {
+                one.fields = fs::decodeFields(doc.find(u"fields"));
+            } catch (const fs::ValueError &e) {
+                throw BadRequest { QStringLiteral("Invalid value at 'writes[].update.fields': ")
+                    + QString::fromUtf8(e.what()) };
+            }
+        } else {
+            std::tie(one.collection, one.key) = address(remove, QStringLiteral("writes[].delete"));
+        }
+        parsed.push_back(std::move(one));
+    }
+
+    if (commitsBeforeFailure_ == 0) {
+        commitsBeforeFailure_ = -1;
+        return { commitFailureStatus_,
+            errorBody(commitFailureStatus_, QStringLiteral("Failing on request of the test."), commitFailureName_) };
+    }
+    if (commitsBeforeFailure_ > 0)
+        --commitsBeforeFailure_;
+
+    // Worked out on a copy, so a precondition that fails half-way leaves nothing written.
+    auto after = collections_;
+    const QString time = now();
+    for (const Write &w : parsed) {
+        auto &docs = after[w.collection];
+        const bool exists = docs.contains(w.key);
+        if (w.mustExist == true && !exists)
+            return { 404,
+                errorBody(404, QStringLiteral("No document to update: ") + documentName(w.collection, w.key)) };
+        if (w.mustExist == false && exists)
+            return { 409,
+                errorBody(409, QStringLiteral("Document already exists: ") + documentName(w.collection, w.key)) };
+        if (!w.fields) {
+            docs.erase(w.key);
+            continue;
+        }
+        Stored &doc = docs[w.key];
+        if (doc.createTime.isEmpty())
+            doc.createTime = time;
+        doc.updateTime = time;
+        doc.fields = *w.fields;
+    }
+    collections_ = std::move(after);
+
+    DocList results;
+    for (const Write &w : parsed)
+        results.push_back(w.fields ? DocValue(DocMap { { "updateTime", time } }) : DocValue(DocMap {}));
+    return { 200,
+        docjson::serialize(DocValue(DocMap { { "writeResults", std::move(results) }, { "commitTime", time } })) };
 }
 
 } // namespace hw::testing

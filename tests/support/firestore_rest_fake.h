@@ -43,6 +43,11 @@ public:
     // Aggregation queries are refused as the service refuses a query it has no index for.
     void refuseAggregations(bool refuse) { refuseAggregations_ = refuse; }
 
+    // The nth commit from now (1: the next one) is refused with this HTTP status (and status
+    // name, when the code's usual one is not meant) and changes nothing; the requests before
+    // and after it are served.
+    void failCommit(int nth, int status, const QString &statusName = {});
+
     // Every request answered or dropped so far, as "METHOD PATH" with the path below
     // ".../documents" ("GET /users/u1", "POST :runQuery", "PATCH /answers/a1?...").
     [[nodiscard]] const QStringList &requests() const { return requests_; }
@@ -76,6 +81,7 @@ private:
     };
     // The documents a structured query selects, in its order, after its cursors and limit.
     std::vector<Hit> select(const DocMap &structuredQuery, QString &collection);
+    Response commit(const Request &request);
     [[nodiscard]] QByteArray documentJson(const QString &collection, const QString &key, const Stored &doc) const;
     [[nodiscard]] QString documentName(const QString &collection, const QString &key) const;
 
@@ -89,6 +95,10 @@ private:
     int failureStatus_ = 503;
     int drops_ = 0;
     bool refuseAggregations_ = false;
+    // failCommit: commits to go before the refused one, and its status.
+    int commitsBeforeFailure_ = -1;
+    int commitFailureStatus_ = 0;
+    QString commitFailureName_;
 };
 
 } // namespace hw::testing

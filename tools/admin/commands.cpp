@@ -27,7 +27,8 @@ const Command &tool()
                         QStringLiteral("Check a catalogue folder, or one of its files, against the game's rules"),
                         runValidate },
                     { QStringLiteral("import"), QStringLiteral("PATH"),
-                        QStringLiteral("Replace the store's e-mails and knowledge base with a catalogue's"),
+                        QStringLiteral(
+                            "Replace the e-mails and knowledge base of the store or cloud project with a catalogue's"),
                         runImport },
                     { QStringLiteral("stats"), QStringLiteral("PATH"),
                         QStringLiteral("Count e-mails per language and what they cover"), runStats },

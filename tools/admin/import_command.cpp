@@ -1,4 +1,5 @@
 #include "catalogue_validation.h"
+#include "cloud_catalogue.h"
 #include "command_line.h"
 #include "commands.h"
 #include "data/local_firestore_db.h"
@@ -94,6 +95,38 @@ int reportOutcome(const ToolIo &io, const ImportReport &report, const QString &s
     return exitFailed;
 }
 
+// The same decision as an import into the embedded store, then the changes pushed in
+// batches.
+int importIntoCloud(const ToolIo &io, const CatalogueCheck &check, const ImportOptions &options)
+{
+    const auto project = configuredCloudProject(io);
+    if (!project)
+        return exitFailed;
+    CloudCatalogue cloud(*project);
+    const QString target = project->label();
+    ImportReport report;
+    try {
+        report = planImport(check.catalogue, cloud.held(), options.force);
+        if (report.outcome != ImportReport::Outcome::WouldImport || options.dryRun)
+            return reportOutcome(io, report, target);
+        ImportProgress progress(io.err, io.errIsTerminal);
+        cloud.push(check.catalogue, report, progress.callback());
+        progress.finish();
+    } catch (const CloudPushError &e) {
+        io.complain(e.text());
+        io.complain(QStringLiteral("%1 of %2 documents were written before it; the catalogue's version was not "
+                                   "recorded, so importing again finishes the job.")
+                        .arg(countText(e.written), countText(e.total)));
+        return exitFailed;
+    } catch (const CloudError &e) {
+        io.complain(QStringLiteral("Cannot import into %1: %2").arg(target, e.text()));
+        io.complain(QStringLiteral("Nothing was imported."));
+        return exitFailed;
+    }
+    report.outcome = ImportReport::Outcome::Imported;
+    return reportOutcome(io, report, target);
+}
+
 } // namespace
 
 int runImport(const QStringList &arguments, const ToolIo &io)
@@ -102,18 +135,30 @@ int runImport(const QStringList &arguments, const ToolIo &io)
     parser.setApplicationDescription(QStringLiteral(
         "Replaces the e-mails and the knowledge base of the game's embedded store with those of a catalogue, in one "
         "transaction, when the catalogue's version is newer than the store's. Players, their answers and feedback "
-        "are never touched. The catalogue must pass \"catalogue validate\" first; otherwise nothing is imported."));
+        "are never touched. The catalogue must pass \"catalogue validate\" first; otherwise nothing is imported. "
+        "With --firestore, the cloud project's e-mails and knowledge base are replaced instead, in commits of at most "
+        "500 documents; the catalogue's version is written last, so an import cut short is finished by running it "
+        "again."));
     parser.addPositionalArgument(
         QStringLiteral("PATH"), QStringLiteral("A catalogue folder (manifest.json, emails/, knowledge_base/)."));
     const QCommandLineOption dryRun(
         QStringLiteral("dry-run"), QStringLiteral("Print what would change and write nothing."));
     const QCommandLineOption force(QStringLiteral("force"),
         QStringLiteral("Import even when the store holds this catalogue version or a newer one."));
-    parser.addOptions({ dryRun, force, storeOption() });
+    const QCommandLineOption firestore(QStringLiteral("firestore"),
+        QStringLiteral("Import into the configured cloud project (FIREBASE_PROJECT_ID) instead of the embedded "
+                       "store, with the service bearer token in %1, or into the emulator named by "
+                       "FIRESTORE_EMULATOR_HOST.")
+            .arg(firestoreTokenVariable));
+    parser.addOptions({ dryRun, force, storeOption(), firestore });
     if (const auto exit = parseCommandLine(
             parser, QStringLiteral("catalogue import"), QStringLiteral("[options] PATH"), arguments, 1, io))
         return *exit;
 
+    if (parser.isSet(firestore) && parser.isSet(storeOption())) {
+        io.complain(QStringLiteral("--firestore and --store name two different stores; give one of them."));
+        return exitUsage;
+    }
     const QString path = parser.positionalArguments().constFirst();
     if (!QFileInfo(path).isDir()) {
         // One file alone would replace every e-mail of the store with its own few.
@@ -131,8 +176,10 @@ int runImport(const QStringList &arguments, const ToolIo &io)
         return exitFailed;
     }
 
-    const QString store = storePath(parser.value(storeOption()));
     const ImportOptions options { parser.isSet(dryRun), parser.isSet(force), {} };
+    if (parser.isSet(firestore))
+        return importIntoCloud(io, check, options);
+    const QString store = storePath(parser.value(storeOption()));
     try {
         if (options.dryRun && !storeExists(store)) {
             // What an import would do to a store it has yet to make, worked out on an
