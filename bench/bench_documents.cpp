@@ -58,6 +58,24 @@ void readEmailDocuments(benchmark::State &state)
 }
 BENCHMARK(readEmailDocuments)->Unit(benchmark::kMillisecond);
 
+// As the mailbox reads them: the bodies checked but left encoded until an e-mail opens.
+void readEmailDocumentsForTheList(benchmark::State &state)
+{
+    std::vector<QByteArray> docs;
+    docs.reserve(10'000);
+    for (int i = 0; i < 10'000; ++i)
+        docs.push_back(emailJson(i));
+    for (auto _ : state) {
+        std::vector<EmailModel> emails;
+        emails.reserve(docs.size());
+        for (const QByteArray &d : docs)
+            emails.push_back(*EmailModel::fromJson(d));
+        benchmark::DoNotOptimize(emails.data());
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(docs.size()));
+}
+BENCHMARK(readEmailDocumentsForTheList)->Unit(benchmark::kMillisecond);
+
 // The floor for the reader: the same bytes turned into text once, with no JSON read.
 void readEmailDocumentsFloor(benchmark::State &state)
 {

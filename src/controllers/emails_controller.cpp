@@ -58,12 +58,14 @@ void EmailsController::bind(const std::optional<QString> &language)
 
 void EmailsController::showRows()
 {
-    QList<QVariantMap> rows = toRows(emails_.value());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const EmailModel &email = emails_.value()[size_t(i)];
+    // The list never shows a body: its rows leave them undecoded until an e-mail opens.
+    QList<QVariantMap> rows;
+    rows.reserve(qsizetype(emails_.value().size()));
+    for (const EmailModel &email : emails_.value()) {
+        QVariantMap row = toListRow(email);
         const QString subject = email.subject.value_or(QString());
-        rows[i].insert(
-            QStringLiteral("shownSubject"), player_ ? PlayerProfile::apply(subject, email, *player_) : subject);
+        row.insert(QStringLiteral("shownSubject"), player_ ? PlayerProfile::apply(subject, email, *player_) : subject);
+        rows << std::move(row);
     }
     model_.replace(std::move(rows));
     emit allEmailsChanged();

@@ -41,7 +41,8 @@ public:
     Q_INVOKABLE void nextLevel();
     Q_INVOKABLE void changeFilter();
     [[nodiscard]] std::optional<EmailModel> getEmailById(const QString &emailId) const;
-    // For pages: the e-mail as a map, or undefined.
+    // For pages: the e-mail as a map, or undefined. Its bodies are decoded here, when the
+    // e-mail first opens; lists never decode them.
     Q_INVOKABLE QVariant emailById(const QString &emailId) const;
     // The first e-mail of the catalogue not answered at the current level, or none.
     [[nodiscard]] std::optional<EmailModel> nextUnansweredEmail(const QStringList &answeredEmails) const;

@@ -46,10 +46,18 @@ template<typename Model> struct ReadRow {
     static ReadRow read(const StoredRows &rows, std::int64_t id, QByteArrayView body)
     {
         try {
-            const DocValue value = docjson::parse(body);
-            if (!value.isMap())
-                throw DocumentError("the stored value is not a document");
-            return ReadRow { Model::fromMap(value.toMap()), {} };
+            // A model that reads its own JSON may leave parts of it for later.
+            if constexpr (requires { Model::fromJson(body); }) {
+                std::optional<Model> model = Model::fromJson(body);
+                if (!model)
+                    throw DocumentError(notADocument);
+                return ReadRow { std::move(model), {} };
+            } else {
+                const DocValue value = docjson::parse(body);
+                if (!value.isMap())
+                    throw DocumentError(notADocument);
+                return ReadRow { Model::fromMap(value.toMap()), {} };
+            }
         } catch (const DocumentError &e) {
             return refused(rows, id, e);
         } catch (const JsonError &e) {
@@ -58,6 +66,8 @@ template<typename Model> struct ReadRow {
     }
 
 private:
+    static constexpr const char *notADocument = "the stored value is not a document";
+
     static ReadRow refused(const StoredRows &rows, std::int64_t id, const std::exception &e)
     {
         return ReadRow { std::nullopt, rows.name(id) + QStringLiteral(": ") + QString::fromUtf8(e.what()) };

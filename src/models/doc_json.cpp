@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace hw {
@@ -157,6 +158,15 @@ public:
     {
     }
 
+    // The string values of these keys of the outermost object are checked, not decoded, and
+    // go to encoded instead of the result.
+    void keepEncoded(std::span<const QStringView> keys, std::vector<EncodedString> &encoded)
+    {
+        keptKeys_ = keys;
+        encoded_ = &encoded;
+        encodedBefore_ = encoded.size();
+    }
+
     DocValue document()
     {
         DocValue v = value(0);
@@ -252,15 +262,24 @@ private:
             const qsizetype keyAt = pos_;
             const QString key = string();
             path_.push_back({ &key, -1 });
+            const bool kept = depth == 0 && isKeptKey(key);
             // A second value under one key would silently replace the first, and which one
             // a reader keeps differs between readers.
-            if (map.contains(key))
+            if (map.contains(key) || (kept && isEncoded(key)))
                 fail(keyAt, QStringLiteral("the key %1 appears twice in the object").arg(quotedKey(key)));
             skipSpace();
             if (peek() != ':')
                 fail("expected ':'");
             ++pos_;
-            map.insert(key, value(depth + 1));
+            if (kept)
+                skipSpace();
+            if (kept && peek() == '"') {
+                const qsizetype start = pos_;
+                skipString();
+                encoded_->push_back({ key, QByteArray(in_.data() + start, pos_ - start) });
+            } else {
+                map.insert(key, value(depth + 1));
+            }
             path_.pop_back();
             skipSpace();
             if (peek() == ',') {
@@ -357,6 +376,36 @@ private:
         return in_.size();
     }
 
+    bool isKeptKey(QStringView key) const
+    {
+        return std::find(keptKeys_.begin(), keptKeys_.end(), key) != keptKeys_.end();
+    }
+
+    bool isEncoded(QStringView key) const
+    {
+        return std::any_of(encoded_->begin() + qsizetype(encodedBefore_), encoded_->end(),
+            [key](const EncodedString &e) { return e.key == key; });
+    }
+
+    // Checks a string as string() reads it, with the same errors, and keeps nothing.
+    void skipString()
+    {
+        ++pos_; // opening quote
+        for (;;) {
+            pos_ = plainRunEnd();
+            if (pos_ >= in_.size())
+                fail("unterminated string");
+            const char c = in_[pos_++];
+            if (c == '"')
+                return;
+            if (c != '\\') {
+                --pos_;
+                fail("control character in string");
+            }
+            (void)escaped();
+        }
+    }
+
     QString string()
     {
         ++pos_; // opening quote
@@ -384,14 +433,14 @@ private:
                 --pos_;
                 fail("control character in string");
             }
-            out = escape(out);
+            out = writeUtf8(out, escaped());
             end = plainRunEnd();
         }
         return QString::fromUtf8(utf8.constData(), out - utf8.constData());
     }
 
-    // Writes the character of the escape after a backslash; returns the end of what it wrote.
-    char *escape(char *out)
+    // The character of the escape after a backslash.
+    char32_t escaped()
     {
         if (pos_ >= in_.size())
             fail("unterminated escape");
@@ -400,23 +449,17 @@ private:
         case '"':
         case '\\':
         case '/':
-            *out++ = e;
-            return out;
+            return char32_t(e);
         case 'b':
-            *out++ = '\b';
-            return out;
+            return u'\b';
         case 'f':
-            *out++ = '\f';
-            return out;
+            return u'\f';
         case 'n':
-            *out++ = '\n';
-            return out;
+            return u'\n';
         case 'r':
-            *out++ = '\r';
-            return out;
+            return u'\r';
         case 't':
-            *out++ = '\t';
-            return out;
+            return u'\t';
         case 'u': {
             char32_t cp = hex4();
             if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -432,7 +475,7 @@ private:
             } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                 fail("lone surrogate");
             }
-            return writeUtf8(out, cp);
+            return cp;
         }
         default:
             fail("unknown escape");
@@ -484,6 +527,9 @@ private:
     QByteArrayView in_;
     qsizetype pos_ = 0;
     std::vector<Step> path_;
+    std::span<const QStringView> keptKeys_;
+    std::vector<EncodedString> *encoded_ = nullptr;
+    size_t encodedBefore_ = 0;
 };
 
 void writeString(QByteArray &out, const QString &s)
@@ -602,6 +648,13 @@ void write(QByteArray &out, const DocValue &v, bool indented, int depth)
 DocValue parse(QByteArrayView json)
 {
     return Parser(json).document();
+}
+
+DocValue parse(QByteArrayView json, std::span<const QStringView> keptKeys, std::vector<EncodedString> &encoded)
+{
+    Parser parser(json);
+    parser.keepEncoded(keptKeys, encoded);
+    return parser.document();
 }
 
 QByteArray serialize(const DocValue &value, bool indented)

@@ -1,6 +1,9 @@
 #include "email_model.h"
 
+#include "doc_json.h"
 #include "document_reader.h"
+
+#include <array>
 
 namespace hw {
 namespace {
@@ -83,6 +86,20 @@ EmailModel EmailModel::fromMap(const DocMap &map)
     e.to = readFromList(r, u"to");
     e.cc = readFromList(r, u"cc");
     e.clues = readClues(map);
+    return e;
+}
+
+std::optional<EmailModel> EmailModel::fromJson(QByteArrayView json)
+{
+    static constexpr std::array<QStringView, 2> bodyKeys { u"html", u"text" };
+    std::vector<docjson::EncodedString> bodies;
+    const DocValue doc = docjson::parse(json, bodyKeys, bodies);
+    if (!doc.isMap())
+        return std::nullopt;
+    // A body that is not a string stayed in the map, where fromMap refuses it as always.
+    EmailModel e = fromMap(doc.toMap());
+    for (docjson::EncodedString &body : bodies)
+        (body.key == u"html" ? e.html : e.text) = DeferredText::fromJson(std::move(body.json));
     return e;
 }
 

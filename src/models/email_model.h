@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deferred_text.h"
 #include "doc_value.h"
 
 #include <QStringList>
@@ -48,9 +49,10 @@ struct EmailModel {
     QStringList reasons;
     QStringList problemZones;
     std::optional<QString> date;
-    std::optional<QString> html;
+    // The bodies: only an opened e-mail shows them (DeferredText).
+    DeferredText html;
     std::optional<QString> language;
-    std::optional<QString> text;
+    DeferredText text;
     std::optional<QString> subject;
     std::vector<From> from;
     std::vector<From> to;
@@ -58,6 +60,10 @@ struct EmailModel {
     std::vector<EmailClue> clues;
 
     static EmailModel fromMap(const DocMap &map);
+    // The same reading from a document's JSON text, with the bodies checked but decoded only
+    // when first read, so a list of e-mails costs about what their headers cost. None when
+    // the JSON is not an object; throws JsonError or DocumentError as parse and fromMap do.
+    static std::optional<EmailModel> fromJson(QByteArrayView json);
     // The only phishing flag there is: an e-mail with problem zones is phishing.
     [[nodiscard]] bool isPhishing() const { return !problemZones.isEmpty(); }
     // The record's text form, for the debug log.

@@ -8,6 +8,11 @@ QVariant optional(const std::optional<QString> &v)
     return v ? QVariant(*v) : QVariant();
 }
 
+QVariant optional(const DeferredText &v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
 QVariantList fromList(const std::vector<From> &list)
 {
     QVariantList out;
@@ -24,6 +29,14 @@ QVariantMap toVariant(const From &from)
 }
 
 QVariantMap toVariant(const EmailModel &e)
+{
+    QVariantMap map = toListRow(e);
+    map.insert("html", optional(e.html));
+    map.insert("text", optional(e.text));
+    return map;
+}
+
+QVariantMap toListRow(const EmailModel &e)
 {
     QVariant attachments;
     if (e.attachments) {
@@ -44,9 +57,7 @@ QVariantMap toVariant(const EmailModel &e)
         { "problemZones", e.problemZones },
         { "isPhishing", e.isPhishing() },
         { "date", optional(e.date) },
-        { "html", optional(e.html) },
         { "language", optional(e.language) },
-        { "text", optional(e.text) },
         { "subject", optional(e.subject) },
         { "from", fromList(e.from) },
         { "to", fromList(e.to) },

@@ -15,6 +15,8 @@ namespace hw {
 // as undefined.
 QVariantMap toVariant(const From &from);
 QVariantMap toVariant(const EmailModel &email);
+// An e-mail as a list shows it: every field but the bodies, which stay undecoded.
+QVariantMap toListRow(const EmailModel &email);
 QVariantMap toVariant(const AnswerModel &answer);
 QVariantMap toVariant(const UserModel &user);
 QVariantMap toVariant(const PhishingReason &reason);

@@ -358,6 +358,92 @@ private slots:
             QVERIFY2(text.contains(path) && text.contains(QString::number(offset)), e.what());
         }
     }
+
+    // An e-mail read from its JSON keeps its bodies encoded until they are read: it must
+    // read as the whole document does, and refuse what that refuses, with the same words.
+    void emailFromJsonReadsAsTheDocument_data()
+    {
+#ifndef Q_MOC_RUN // moc cannot read these raw string literals
+        QTest::addColumn<QByteArray>("json");
+
+        QTest::newRow("escapes of every kind")
+            << QByteArray(R"({"emailId":"e1","html":"<p class=\"x\">caf\u00e9 \ud83d\ude00 \/ \\ \b\f\n\r\t</p>",)"
+                          R"("text":"caf)"
+                          "\xc3\xa9"
+                          R"( \uD83D\uDE00 \u0000 end"})");
+        QTest::newRow("no escapes") << QByteArray(R"({"html":"<b>plain</b>","text":"plain"})");
+        QTest::newRow("spaces around the values") << QByteArray("{ \"html\" :\n \"a\\nb\" , \"text\"\t:\t\"c\" }");
+        QTest::newRow("empty and null") << QByteArray(R"({"html":"","text":null})");
+        QTest::newRow("a body key inside a map is no body")
+            << QByteArray(R"({"from":[{"name":"a","text":"x\u00e9"}],"html":"h"})");
+        QTest::newRow("bytes that are not UTF-8") << QByteArray("{\"subject\":\"s\",\"html\":\"a\\nb\xff\"}");
+        QTest::newRow("lone surrogate") << QByteArray(R"({"text":"a\ud800b"})");
+        QTest::newRow("low surrogate first") << QByteArray(R"({"text":"\udc00"})");
+        QTest::newRow("bad surrogate pair") << QByteArray(R"({"html":"\ud800\u0041"})");
+        QTest::newRow("unknown escape") << QByteArray(R"({"html":"a\qb"})");
+        QTest::newRow("short escape") << QByteArray(R"({"html":"a\u12"})");
+        QTest::newRow("control character") << QByteArray("{\"html\":\"a\tb\"}");
+        QTest::newRow("unterminated") << QByteArray(R"({"html":"abc)");
+        QTest::newRow("unterminated escape") << QByteArray("{\"html\":\"abc\\");
+        QTest::newRow("body given twice") << QByteArray(R"({"html":"a","subject":"s","html":"b"})");
+        QTest::newRow("body given twice, second not text") << QByteArray(R"({"text":"a","text":1})");
+        QTest::newRow("body not text") << QByteArray(R"({"html":["a"]})");
+        QTest::newRow("body a number after a bad subject") << QByteArray(R"({"subject":1,"html":2})");
+        QTest::newRow("text after the document") << QByteArray(R"({"html":"a"} x)");
+        QTest::newRow("not an object") << QByteArray(R"(["html","text"])");
+#endif
+    }
+
+    void emailFromJsonReadsAsTheDocument()
+    {
+        QFETCH(QByteArray, json);
+        // The reference: the whole document decoded, then read.
+        std::optional<EmailModel> expected;
+        QString refusal;
+        try {
+            const DocValue v = docjson::parse(json);
+            if (v.isMap())
+                expected = EmailModel::fromMap(v.toMap());
+        } catch (const std::exception &e) {
+            refusal = QString::fromUtf8(e.what());
+        }
+
+        try {
+            const std::optional<EmailModel> read = EmailModel::fromJson(json);
+            QVERIFY2(refusal.isEmpty(), qPrintable("read what the document refuses: " + refusal));
+            QCOMPARE(read.has_value(), expected.has_value());
+            if (!read)
+                return;
+            QCOMPARE(read->html.value_or("(absent)"), expected->html.value_or("(absent)"));
+            QCOMPARE(read->text.value_or("(absent)"), expected->text.value_or("(absent)"));
+            QCOMPARE(*read, *expected);
+        } catch (const std::exception &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), refusal);
+        }
+    }
+
+    // The decoded bodies spelled out, so the reference reading above is not the only judge;
+    // and bodies compare by their text, whatever JSON each was written as.
+    void emailBodiesDecodeExactly()
+    {
+#ifndef Q_MOC_RUN // moc cannot read these raw string literals
+        const std::optional<EmailModel> e
+            = EmailModel::fromJson(R"({"html":"<p class=\"x\">caf\u00e9 \ud83d\ude00 \/ \\ \b\f\n\r\t</p>","text":"caf)"
+                                   "\xc3\xa9"
+                                   R"( \uD83D\uDE00 \u0000 end"})");
+        QVERIFY(e);
+        QCOMPARE(*e->html, QString::fromUtf16(u"<p class=\"x\">caf\u00e9 \U0001F600 / \\ \b\f\n\r\t</p>"));
+        QCOMPARE(*e->text, QString::fromUtf16(u"caf\u00e9 \U0001F600 ") + QChar(0) + QString::fromUtf16(u" end"));
+
+        const auto a = EmailModel::fromJson(R"({"text":"\u0041\u00e9"})");
+        const auto b = EmailModel::fromJson("{\"text\":\"A\xc3\xa9\"}");
+        QVERIFY(a && b);
+        QVERIFY(a->text == b->text);
+        QVERIFY(a->text == DeferredText(QString::fromUtf16(u"A\u00e9")));
+        QVERIFY(!(a->text == DeferredText()));
+        QVERIFY(!(a->text == EmailModel::fromJson(R"({"text":"A"})")->text));
+#endif
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDocuments)

@@ -2,6 +2,7 @@
 // indexes and how it re-runs live queries.
 #include "core/debug_log.h"
 #include "data/local_firestore_db.h"
+#include "models/variant_conversions.h"
 #include "store_test_support.h"
 
 #include <QDir>
@@ -242,6 +243,62 @@ private slots:
         QCOMPARE(d.errors.size(), 1);
         QVERIFY(d.errors.front().contains("users/odd"));
         QVERIFY_THROWS_EXCEPTION(StoreError, db.updateUser("odd", DocMap { { "name", "x" } }));
+    }
+
+    // Lists keep e-mail bodies encoded; the one opened must still read exactly as written,
+    // and a body the reader refuses leaves its e-mail out with the reader's own words.
+    void emailBodiesAtDelivery()
+    {
+#ifndef Q_MOC_RUN // moc cannot read these raw string literals
+        QTemporaryDir dir;
+        LocalFirestoreDB db(dir.filePath("store.sqlite"));
+        auto putRaw = [&](const char *key, const QByteArray &bodies) {
+            const QByteArray json = "{\"emailId\":\"" + QByteArray(key)
+                + "\",\"language\":\"en\",\"isVerified\":true,\"lastUpdated\":\"2026-01-01T00:00:00.000Z\"," + bodies
+                + "}";
+            db.connection()
+                .use("INSERT INTO documents (collection, key, body) VALUES ('emails', ?1, ?2)")
+                ->bind(1, QString::fromLatin1(key))
+                .bind(2, QByteArrayView(json))
+                .run();
+            return json;
+        };
+        // As another writer may have written it: every escape JSON has, a character past
+        // U+FFFF as a surrogate pair, non-ASCII both as it is and escaped.
+        putRaw("good",
+            R"("html":"<p class=\"x\">caf\u00e9 \ud83d\ude00 \/ \\ \b\f\n\r\t</p>","text":"caf)"
+            "\xc3\xa9"
+            R"( \uD83D\uDE00 end")");
+        const QByteArray notUtf8 = putRaw("not-utf8", "\"html\":\"a\\nb\xff\"");
+        const QByteArray lone = putRaw("lone-surrogate", R"("text":"a\ud800b")");
+        const QByteArray twice = putRaw("twice", R"("html":"a","html":"b")");
+
+        LogCapture log;
+        Deliveries<std::vector<EmailModel>> d;
+        Subscription s = db.emailsStream("en", d.handlers());
+        QVERIFY(d.waitFor(1));
+        QVERIFY(d.errors.isEmpty());
+        QCOMPARE(d.last().size(), size_t(1));
+        const QVariantMap opened = toVariant(d.last().front());
+        QCOMPARE(opened.value("html").toString(),
+            QString::fromUtf16(u"<p class=\"x\">caf\u00e9 \U0001F600 / \\ \b\f\n\r\t</p>"));
+        QCOMPARE(opened.value("text").toString(), QString::fromUtf16(u"caf\u00e9 \U0001F600 end"));
+        QVERIFY(!toListRow(d.last().front()).contains("html"));
+
+        const std::pair<const char *, QByteArray> refused[]
+            = { { "not-utf8", notUtf8 }, { "lone-surrogate", lone }, { "twice", twice } };
+        for (const auto &[key, json] : refused) {
+            QString reason;
+            try {
+                (void)docjson::parse(json);
+            } catch (const JsonError &e) {
+                reason = QString::fromUtf8(e.what());
+            }
+            QVERIFY2(!reason.isEmpty(), key);
+            QVERIFY2(log.contains(QStringLiteral("emails/") + QString::fromLatin1(key) + QStringLiteral(": ") + reason),
+                qPrintable(log.lines().join('\n')));
+        }
+#endif
     }
 
     void subscriptionMayOutliveTheStore()
