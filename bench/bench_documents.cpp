@@ -1,5 +1,6 @@
 // Reading e-mail documents and scoring answers: the two hot paths of a catalogue delivery
 // and of an answer.
+#include "core/local_time_zone.h"
 #include "game/answer_scoring.h"
 #include "game/problem_zones.h"
 #include "models/date_time.h"
@@ -182,4 +183,14 @@ BENCHMARK(scoreAnswers)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // As the game runs: the machine's zone read once.
+    hw::settleLocalTimeZone();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,7 @@
 //   cold_ms     subscribe to a new stream until its first delivery
 //   again_ms    after a write to one row of the result, until the new whole result
 // and update_to_delivery times updateUser until the player's new document is delivered.
+#include "core/local_time_zone.h"
 #include "core/number_text.h"
 #include "data/local_firestore_db.h"
 #include "models/doc_json.h"
@@ -349,6 +350,8 @@ BENCHMARK(updateToDelivery)->UseManualTime()->Iterations(500)->Unit(benchmark::k
 
 int main(int argc, char **argv)
 {
+    // As the game runs: the machine's zone read once.
+    hw::settleLocalTimeZone();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -19,6 +19,7 @@
 #include "controllers/record_list_model.h"
 #include "controllers/user_controller.h"
 #include "core/local_store.h"
+#include "core/local_time_zone.h"
 #include "core/number_text.h"
 #include "data/catalogue_import.h"
 #include "data/firebase_db.h"
@@ -377,6 +378,8 @@ void print(const char *what, double value, const char *unit, double floor = 0, c
 // NOLINTNEXTLINE(bugprone-exception-escape): a failed step ends the benchmark run with its message
 int main(int argc, char *argv[])
 {
+    // As the game runs: the machine's zone read once.
+    hw::settleLocalTimeZone();
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quellmark"));
     QCoreApplication::setApplicationName(QStringLiteral("Hookwarden"));

@@ -2,6 +2,7 @@
 #include "core/app_paths.h"
 #include "core/debug_log.h"
 #include "core/env_file.h"
+#include "core/local_time_zone.h"
 #include "core/private_files.h"
 #include "startup/backend_check.h"
 #include "startup/startup.h"
@@ -123,6 +124,7 @@ int checkBackend(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    hw::settleLocalTimeZone();
     hw::debuglog::installQtHandler();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check-toolbox") == 0)

@@ -1,8 +1,10 @@
 // Date-time text: everything the writer writes reads back as the same value, whatever the
 // year, and a local time that the clock skips or shows twice still reads. The process runs
 // under Paris's summer-time rule, which has a gap in March and a fold in October.
+#include "core/local_time_zone.h"
 #include "models/date_time.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <ctime>
@@ -214,6 +216,36 @@ private slots:
         }
         // The second pass of the October fold: 60 minutes of it in the minute sample.
         QVERIFY(folds >= 60);
+    }
+
+    // The zone is read once only when nobody chose one: a TZ in the environment, even an
+    // empty one (UTC to the C library), is never replaced.
+    void theMachinesZoneIsSettledOnlyWhenNoneIsChosen_data()
+    {
+        QTest::addColumn<bool>("isSet");
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<QByteArray>("expected");
+
+        const QByteArray machine = QFile::exists(QStringLiteral("/etc/localtime")) ? ":/etc/localtime" : "";
+        QTest::newRow("none chosen") << false << QByteArray() << machine;
+        QTest::newRow("a rule") << true << QByteArray(parisRule) << QByteArray(parisRule);
+        QTest::newRow("a zone name") << true << QByteArray("Asia/Tokyo") << QByteArray("Asia/Tokyo");
+        QTest::newRow("empty") << true << QByteArray() << QByteArray();
+    }
+
+    void theMachinesZoneIsSettledOnlyWhenNoneIsChosen()
+    {
+        QFETCH(bool, isSet);
+        QFETCH(QByteArray, chosen);
+        QFETCH(QByteArray, expected);
+        if (isSet)
+            qputenv("TZ", chosen);
+        else
+            qunsetenv("TZ");
+        settleLocalTimeZone();
+        QCOMPARE(qgetenv("TZ"), expected);
+        qputenv("TZ", parisRule);
+        tzset();
     }
 };
 

@@ -1,6 +1,7 @@
 // hookwarden-admin: the command-line tool for the people who run the game.
 #include "commands.h"
 #include "core/debug_log.h"
+#include "core/local_time_zone.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    hw::settleLocalTimeZone();
     QCoreApplication app(argc, argv);
     // The game's names, so the tool finds the game's store and preferences on this machine.
     QCoreApplication::setOrganizationName(QStringLiteral("Quellmark"));
