@@ -42,12 +42,18 @@ QByteArray emailJson(int i)
     return docjson::serialize(DocValue(m));
 }
 
-void readEmailDocuments(benchmark::State &state)
+std::vector<QByteArray> emailDocuments()
 {
     std::vector<QByteArray> docs;
     docs.reserve(10'000);
     for (int i = 0; i < 10'000; ++i)
         docs.push_back(emailJson(i));
+    return docs;
+}
+
+void readEmailDocuments(benchmark::State &state)
+{
+    const std::vector<QByteArray> docs = emailDocuments();
     for (auto _ : state) {
         std::vector<EmailModel> emails;
         emails.reserve(docs.size());
@@ -62,10 +68,7 @@ BENCHMARK(readEmailDocuments)->Unit(benchmark::kMillisecond);
 // As the mailbox reads them: the bodies checked but left encoded until an e-mail opens.
 void readEmailDocumentsForTheList(benchmark::State &state)
 {
-    std::vector<QByteArray> docs;
-    docs.reserve(10'000);
-    for (int i = 0; i < 10'000; ++i)
-        docs.push_back(emailJson(i));
+    const std::vector<QByteArray> docs = emailDocuments();
     for (auto _ : state) {
         std::vector<EmailModel> emails;
         emails.reserve(docs.size());
