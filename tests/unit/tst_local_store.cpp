@@ -253,7 +253,7 @@ private slots:
         QTemporaryDir dir;
         LocalFirestoreDB db(dir.filePath("store.sqlite"));
         auto putRaw = [&](const char *key, const QByteArray &bodies) {
-            const QByteArray json = "{\"emailId\":\"" + QByteArray(key)
+            QByteArray json = "{\"emailId\":\"" + QByteArray(key)
                 + "\",\"language\":\"en\",\"isVerified\":true,\"lastUpdated\":\"2026-01-01T00:00:00.000Z\"," + bodies
                 + "}";
             db.connection()
