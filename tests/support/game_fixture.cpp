@@ -58,6 +58,30 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     return true;
 }
 
+void putSmallCatalogue(const PutDocument &put, int englishEmails)
+{
+    put("phishingTypes", "type-delivery-scams",
+        DocMap { { "phishingTypeId", "type-delivery-scams" }, { "name", "Delivery Scams" },
+            { "description", "A parcel that needs a fee." }, { "references", DocList {} } });
+    put("phishingTypes", "type-banking-scams",
+        DocMap { { "phishingTypeId", "type-banking-scams" }, { "name", "Banking Scams" },
+            { "description", "A bank that needs your code." }, { "references", DocList {} } });
+    put("phishingReasons", "reason-urgent-subject",
+        DocMap { { "phishingReasonId", "reason-urgent-subject" }, { "name", "Urgency/Deadline subject" },
+            { "scope", "Subject" } });
+    put("phishingReasons", "reason-weird-link",
+        DocMap { { "phishingReasonId", "reason-weird-link" }, { "name", "One or more links point to a weird URL" },
+            { "scope", "Body" } });
+    put("phishingReasons", "reason-empty-body",
+        DocMap { { "phishingReasonId", "reason-empty-body" }, { "name", "Empty Body" }, { "scope", "Body" } });
+    for (int i = 1; i <= englishEmails; ++i)
+        put("emails", QStringLiteral("en-%1").arg(i, 3, 10, QLatin1Char('0')),
+            email(QStringLiteral("en-%1").arg(i, 3, 10, QLatin1Char('0')), "en", i % 2 == 1, i));
+    for (int i = 1; i <= 2; ++i)
+        put("emails", QStringLiteral("fr-%1").arg(i, 3, 10, QLatin1Char('0')),
+            email(QStringLiteral("fr-%1").arg(i, 3, 10, QLatin1Char('0')), "fr", i == 1, i));
+}
+
 void GameFixture::settle()
 {
     for (int i = 0; i < 5; ++i)
@@ -73,26 +97,9 @@ GameFixture::GameFixture(int englishEmails)
 
     auto store = std::make_unique<LocalFirestoreDB>(QDir(dir_.path()).filePath("store.sqlite"));
     store_ = store.get();
-    store_->put("phishingTypes", "type-delivery-scams",
-        DocMap { { "phishingTypeId", "type-delivery-scams" }, { "name", "Delivery Scams" },
-            { "description", "A parcel that needs a fee." }, { "references", DocList {} } });
-    store_->put("phishingTypes", "type-banking-scams",
-        DocMap { { "phishingTypeId", "type-banking-scams" }, { "name", "Banking Scams" },
-            { "description", "A bank that needs your code." }, { "references", DocList {} } });
-    store_->put("phishingReasons", "reason-urgent-subject",
-        DocMap { { "phishingReasonId", "reason-urgent-subject" }, { "name", "Urgency/Deadline subject" },
-            { "scope", "Subject" } });
-    store_->put("phishingReasons", "reason-weird-link",
-        DocMap { { "phishingReasonId", "reason-weird-link" }, { "name", "One or more links point to a weird URL" },
-            { "scope", "Body" } });
-    store_->put("phishingReasons", "reason-empty-body",
-        DocMap { { "phishingReasonId", "reason-empty-body" }, { "name", "Empty Body" }, { "scope", "Body" } });
-    for (int i = 1; i <= englishEmails; ++i)
-        store_->put("emails", QStringLiteral("en-%1").arg(i, 3, 10, QLatin1Char('0')),
-            email(QStringLiteral("en-%1").arg(i, 3, 10, QLatin1Char('0')), "en", i % 2 == 1, i));
-    for (int i = 1; i <= 2; ++i)
-        store_->put("emails", QStringLiteral("fr-%1").arg(i, 3, 10, QLatin1Char('0')),
-            email(QStringLiteral("fr-%1").arg(i, 3, 10, QLatin1Char('0')), "fr", i == 1, i));
+    putSmallCatalogue([this](const QString &collection, const QString &key,
+                          const DocMap &fields) { store_->put(collection, key, fields); },
+        englishEmails);
 
     registerGameServices(Backend::embedded(std::move(store)));
     // A started game has a language: the device's, or English on a first start.

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace hw::test {
 
 // A game without its interface: the registry filled as start-up fills it, on an embedded
@@ -32,6 +34,11 @@ private:
     QTemporaryDir dir_;
     LocalFirestoreDB *store_ = nullptr;
 };
+
+// The small knowledge base and catalogue of GameFixture, handed to put one document at a
+// time, so that a back end other than the embedded store can hold the same game.
+using PutDocument = std::function<void(const QString &collection, const QString &key, const DocMap &fields)>;
+void putSmallCatalogue(const PutDocument &put, int englishEmails = 12);
 
 // Lets the tests' Qt event loop run until condition holds or the time runs out.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);

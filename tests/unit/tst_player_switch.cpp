@@ -1,19 +1,30 @@
 // One player signs out and another signs in (or plays anonymously) in the same run: nothing
-// of the first stays reachable. Written once over a back end, run on the embedded store.
+// of the first stays reachable. Written once over a back end, run on the embedded store and
+// on the cloud (the real accounts emulator and our Firestore REST fake).
+#include "auth_emulator.h"
 #include "controllers/answers_controller.h"
 #include "controllers/auth_controller.h"
 #include "controllers/emails_controller.h"
 #include "controllers/language_controller.h"
 #include "controllers/user_controller.h"
+#include "core/app_paths.h"
 #include "core/debug_log.h"
+#include "core/local_store.h"
 #include "core/service_registry.h"
 #include "core/utils.h"
 #include "data/firebase_db.h"
+#include "firestore_rest_fake.h"
 #include "game_fixture.h"
 #include "i18n/languages.h"
+#include "startup/backend_check.h"
+#include "startup/game_services.h"
+#include "startup/startup.h"
 #include "store_test_support.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace hw;
@@ -32,23 +43,76 @@ public:
     virtual void putAnswer(const QString &uid, const QString &emailId) = 0;
 };
 
+// An answer of the player as an earlier session would have written it.
+AnswerModel answerOf(const QString &uid, const QString &emailId)
+{
+    AnswerModel a;
+    a.answerId = newUuid();
+    a.emailId = emailId;
+    a.userId = uid;
+    a.score = 100.0;
+    a.duration = 10;
+    a.answer = Answer { true, {}, {}, {} };
+    return a;
+}
+
 class EmbeddedSwitchBackend : public SwitchBackend {
 public:
     EmbeddedSwitchBackend() { ServiceRegistry::instance().markReady(); }
     void putAnswer(const QString &uid, const QString &emailId) override
     {
-        AnswerModel a;
-        a.answerId = newUuid();
-        a.emailId = emailId;
-        a.userId = uid;
-        a.score = 100.0;
-        a.duration = 10;
-        a.answer = Answer { true, {}, {}, {} };
+        const AnswerModel a = answerOf(uid, emailId);
         game_.store().put(QStringLiteral("answers"), a.answerId, a.toMap());
     }
 
 private:
     hw::test::GameFixture game_;
+};
+
+// The cloud as the game opens it, on a fresh project each time: no account, no document
+// but the small catalogue, no write left waiting in the outbox from an earlier case.
+class CloudSwitchBackend : public SwitchBackend {
+public:
+    explicit CloudSwitchBackend(hw::test::AuthEmulator &emulator)
+        : fake_(emulator.projectId())
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ServiceRegistry::instance().closeAll();
+        FirebaseDB::instance().reset();
+        QFile::remove(localstore::path());
+        QDir(appDataDir()).removeRecursively();
+        if (!emulator.clearAccounts())
+            qFatal("The accounts emulator did not clear its accounts");
+        hw::test::putSmallCatalogue([this](const QString &collection, const QString &key, const DocMap &fields) {
+            fake_.put(collection, key, fields);
+        });
+        qputenv("FIRESTORE_EMULATOR_HOST", fake_.hostAndPort().toLatin1());
+        qputenv("FIREBASE_AUTH_EMULATOR_HOST", emulator.host().toLatin1());
+        backend_ = openConfiguredBackend(CloudConfig { "demo-api-key", emulator.projectId() }, services_);
+        registerGameServices(backend_);
+        service<LanguageController>().updateLanguage(QStringLiteral("en"));
+        ServiceRegistry::instance().markReady();
+    }
+    ~CloudSwitchBackend() override
+    {
+        ServiceRegistry::instance().closeAll();
+        FirebaseDB::instance().reset();
+        backend_.reset();
+        qunsetenv("FIRESTORE_EMULATOR_HOST");
+        qunsetenv("FIREBASE_AUTH_EMULATOR_HOST");
+    }
+    CloudSwitchBackend(const CloudSwitchBackend &) = delete;
+    CloudSwitchBackend &operator=(const CloudSwitchBackend &) = delete;
+
+    void putAnswer(const QString &uid, const QString &emailId) override
+    {
+        fake_.put(QStringLiteral("answers"), newUuid(), answerOf(uid, emailId).toMap());
+    }
+
+private:
+    hw::testing::FirestoreRestFake fake_;
+    StartupServices services_;
+    std::shared_ptr<Backend> backend_;
 };
 
 AuthController &auth()
@@ -189,7 +253,16 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     PlayerSwitch embedded([] { return std::make_unique<EmbeddedSwitchBackend>(); });
-    return QTest::qExec(&embedded, argc, argv);
+    int failed = QTest::qExec(&embedded, argc, argv);
+
+    hw::test::AuthEmulator emulator;
+    if (!emulator.start()) {
+        qCritical("%s", qPrintable(emulator.why()));
+        return failed + 1;
+    }
+    PlayerSwitch cloud([&emulator] { return std::make_unique<CloudSwitchBackend>(emulator); });
+    failed += QTest::qExec(&cloud, argc, argv);
+    return failed;
 }
 
 #include "tst_player_switch.moc"
