@@ -47,6 +47,8 @@ bool AppShell::start()
     if (!options_.tourFolder.isEmpty())
         startupOptions.cloud = {};
     startup_ = std::make_unique<Startup>(startupOptions, services_);
+    // The catalogue import, after the window is up, may find the disk full.
+    startup_->setLateFailureHandler([this](const StartupFailure &failure) { showFailure(failure); });
     if (startup_->run([this] { attachRoot(); }))
         return true;
     return startup_->failure() && showFailure(*startup_->failure());

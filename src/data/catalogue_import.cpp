@@ -196,6 +196,57 @@ CatalogueChanges changesIn(const HeldCatalogue &held, const Kind &kind, const Ca
     return changes;
 }
 
+// What an import reads and writes of a store: the store's own calls on the interface
+// thread, or those of a connection of its own on a worker.
+struct StoreSide {
+    std::function<std::optional<QString>(const QString &key)> meta;
+    std::function<std::vector<std::pair<QString, DocMap>>(const QString &collection)> documents;
+    std::function<void(const WriteBatch &, const ImportProgress &)> apply;
+};
+
+// The store was closed while a background import was under way.
+class ImportStopped : public std::exception {
+public:
+    [[nodiscard]] const char *what() const noexcept override { return "the import was stopped"; }
+};
+
+ImportReport importInto(const StoreSide &store, const Catalogue &catalogue, const ImportOptions &options);
+
+// The quick look first: a store that is up to date costs one read at start-up. The
+// catalogue's version when the store is older; none, logged, without a manifest.
+std::optional<std::int64_t> newerCatalogue(LocalFirestoreDB &store, const QString &folder)
+{
+    QString error;
+    const auto version = readCatalogueVersion(folder, &error);
+    if (!version) {
+        log(QStringLiteral("No catalogue to import from %1: manifest.json %2").arg(folder, error));
+        return std::nullopt;
+    }
+    const auto stored = store.meta(versionKey);
+    if (stored && stored->toLongLong() >= *version)
+        return std::nullopt;
+    return version;
+}
+
+// Loads, checks and imports the folder's catalogue, logging what it did or why not.
+// Throws what the store throws.
+void importAndLog(const StoreSide &store, const QString &folder, const ImportProgress &progress)
+{
+    const Catalogue catalogue = loadCatalogue(folder);
+    if (!catalogue.isValid()) {
+        log(QStringLiteral("The catalogue in %1 has errors; the store keeps what it holds").arg(folder));
+        for (const CatalogueFileError &e : catalogue.errors)
+            log(e.file + QStringLiteral(": ") + e.message);
+        return;
+    }
+    const ImportReport report = importInto(store, catalogue, ImportOptions { false, false, progress });
+    if (report.outcome == ImportReport::Outcome::Imported)
+        log(QStringLiteral("Imported catalogue version %1: %2 e-mails, %3 phishing types, %4 phishing reasons")
+                .arg(count(qsizetype(catalogue.version)), count(catalogue.count(QStringLiteral("emails"))),
+                    count(catalogue.count(QStringLiteral("phishingTypes"))),
+                    count(catalogue.count(QStringLiteral("phishingReasons")))));
+}
+
 } // namespace
 
 QString bundledCatalogueFolder()
@@ -259,9 +310,11 @@ ImportReport planImport(const Catalogue &catalogue, const HeldCatalogue &held, b
     return report;
 }
 
-ImportReport importCatalogue(LocalFirestoreDB &store, const Catalogue &catalogue, const ImportOptions &options)
+namespace {
+
+ImportReport importInto(const StoreSide &store, const Catalogue &catalogue, const ImportOptions &options)
 {
-    HeldCatalogue held { std::nullopt, [&store](const QString &collection) { return store.documents(collection); } };
+    HeldCatalogue held { std::nullopt, store.documents };
     if (auto stored = store.meta(versionKey)) {
         bool ok = false;
         const qlonglong v = stored->toLongLong(&ok);
@@ -285,32 +338,28 @@ ImportReport importCatalogue(LocalFirestoreDB &store, const Catalogue &catalogue
     return report;
 }
 
+} // namespace
+
+ImportReport importCatalogue(LocalFirestoreDB &store, const Catalogue &catalogue, const ImportOptions &options)
+{
+    return importInto(
+        { [&store](const QString &key) { return store.meta(key); },
+            [&store](const QString &collection) { return store.documents(collection); },
+            [&store](const WriteBatch &batch, const ImportProgress &progress) { store.apply(batch, progress); } },
+        catalogue, options);
+}
+
 void seedFromCatalogue(LocalFirestoreDB &store, const QString &folder)
 {
     try {
-        QString error;
-        const auto version = readCatalogueVersion(folder, &error);
-        if (!version) {
-            log(QStringLiteral("No catalogue to import from %1: manifest.json %2").arg(folder, error));
+        const auto version = newerCatalogue(store, folder);
+        if (!version)
             return;
-        }
-        // The quick look first: a store that is up to date costs one read at start-up.
-        const auto stored = store.meta(versionKey);
-        if (stored && stored->toLongLong() >= *version)
-            return;
-        const Catalogue catalogue = loadCatalogue(folder);
-        if (!catalogue.isValid()) {
-            log(QStringLiteral("The catalogue in %1 has errors; the store keeps what it holds").arg(folder));
-            for (const CatalogueFileError &e : catalogue.errors)
-                log(e.file + QStringLiteral(": ") + e.message);
-            return;
-        }
-        const ImportReport report = importCatalogue(store, catalogue);
-        if (report.outcome == ImportReport::Outcome::Imported)
-            log(QStringLiteral("Imported catalogue version %1: %2 e-mails, %3 phishing types, %4 phishing reasons")
-                    .arg(count(qsizetype(catalogue.version)), count(catalogue.count(QStringLiteral("emails"))),
-                        count(catalogue.count(QStringLiteral("phishingTypes"))),
-                        count(catalogue.count(QStringLiteral("phishingReasons")))));
+        importAndLog(
+            { [&store](const QString &key) { return store.meta(key); },
+                [&store](const QString &collection) { return store.documents(collection); },
+                [&store](const WriteBatch &batch, const ImportProgress &progress) { store.apply(batch, progress); } },
+            folder, {});
     } catch (const SqliteError &e) {
         // A store that cannot take the catalogue cannot keep answers either: without this, a
         // full disk at the first start made a game with no e-mails.
@@ -320,6 +369,56 @@ void seedFromCatalogue(LocalFirestoreDB &store, const QString &folder)
     } catch (const std::exception &e) {
         log.error(QStringLiteral("Failed to import the catalogue"), QString::fromUtf8(e.what()));
     }
+}
+
+bool seedFromCatalogueInBackground(LocalFirestoreDB &store, const QString &folder,
+    std::function<void(std::exception_ptr)> onStorageFailure, ImportProgress progress)
+{
+    try {
+        if (!newerCatalogue(store, folder))
+            return false;
+    } catch (const SqliteError &e) {
+        // The quick look is a read: a store that cannot be read failed its opening already.
+        log.error(QStringLiteral("Failed to import the catalogue"), e.text());
+        return false;
+    }
+    store.writeInBackground(
+        catalogueCollections(),
+        [folder, progress = std::move(progress)](SqliteConnection &c, const std::atomic<bool> &stop) {
+            try {
+                importAndLog({ [&c](const QString &key) { return storedMeta(c, key); },
+                                 [&c](const QString &collection) { return storedDocuments(c, collection); },
+                                 [&c, &stop](const WriteBatch &batch, const ImportProgress &step) {
+                                     if (stop)
+                                         throw ImportStopped();
+                                     try {
+                                         (void)batch.applyTo(c, step);
+                                     } catch (const SqliteError &e) {
+                                         throw SqliteError(
+                                             e.code(), QStringLiteral("Cannot apply a batch of writes: ") + e.text());
+                                     }
+                                 } },
+                    folder, [&](qsizetype done, qsizetype total) {
+                        if (progress)
+                            progress(done, total);
+                        if (stop)
+                            throw ImportStopped();
+                    });
+            } catch (const ImportStopped &) {
+                log(QStringLiteral("The catalogue import stopped with the game; it runs again at the next start"));
+            } catch (const SqliteError &e) {
+                if (e.isStorageFailure())
+                    throw;
+                log.error(QStringLiteral("Failed to import the catalogue"), e.text());
+            } catch (const std::exception &e) {
+                log.error(QStringLiteral("Failed to import the catalogue"), QString::fromUtf8(e.what()));
+            }
+        },
+        [onStorageFailure = std::move(onStorageFailure)](std::exception_ptr error) {
+            if (error && onStorageFailure)
+                onStorageFailure(error);
+        });
+    return true;
 }
 
 } // namespace hw

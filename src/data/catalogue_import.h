@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -63,10 +64,14 @@ struct CatalogueChanges {
     qsizetype unchanged = 0;
 };
 
+// Hears (done, total) as an import writes; throwing abandons the import, which leaves
+// nothing written.
+using ImportProgress = std::function<void(qsizetype done, qsizetype total)>;
+
 struct ImportOptions {
     bool dryRun = false; // work out the changes, write nothing
     bool force = false; // import even when the store holds this version or a newer one
-    std::function<void(qsizetype done, qsizetype total)> progress;
+    ImportProgress progress;
 };
 
 struct ImportReport {
@@ -106,5 +111,16 @@ ImportReport importCatalogue(LocalFirestoreDB &store, const Catalogue &catalogue
 // could not, so a broken catalogue never keeps the game from starting; throws SqliteError
 // only when the store itself refuses the writes (a full disk, a read-only file).
 void seedFromCatalogue(LocalFirestoreDB &store, const QString &folder);
+
+// The same at a game's start, off the interface thread: when the store is older than the
+// folder's catalogue (a quick look, here), the catalogue is read, checked and imported on a
+// worker with a connection of its own, in one transaction, while the store holds back every
+// read of the e-mails and the knowledge base until it has ended (see
+// LocalFirestoreDB::writeInBackground), so those reads see the imported catalogue. It logs
+// as seedFromCatalogue does; onStorageFailure hears, on this thread, the SqliteError of a
+// store that refused the writes. The store closed before the import ended keeps what it
+// held, and imports at the next start. True when an import was started.
+bool seedFromCatalogueInBackground(LocalFirestoreDB &store, const QString &folder,
+    std::function<void(std::exception_ptr)> onStorageFailure, ImportProgress progress = {});
 
 } // namespace hw

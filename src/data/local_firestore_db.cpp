@@ -7,6 +7,10 @@
 #include "models/feedback_record.h"
 #include "store_schema.h"
 
+#include <thread>
+
+#include <sqlite3.h>
+
 namespace hw {
 namespace {
 
@@ -85,7 +89,10 @@ LocalFirestoreDB::LocalFirestoreDB(const QString &path)
                 .arg(path, opening_.problem, opening_.movedTo));
 }
 
-LocalFirestoreDB::~LocalFirestoreDB() = default;
+LocalFirestoreDB::~LocalFirestoreDB()
+{
+    stopBackgroundWrite();
+}
 
 QString LocalFirestoreDB::path() const
 {
@@ -228,7 +235,7 @@ Subscription LocalFirestoreDB::answersStream(
 Subscription LocalFirestoreDB::emailsStream(const QString &language, StreamHandlers<std::vector<EmailModel>> handlers)
 {
     auto bind = [language](Statement &s) { s.bind(2, language); };
-    return hub_->add({ emails, language },
+    return addQuery({ emails, language },
         std::make_shared<ListQuery<EmailModel>>(
             *rows_, log, emailsSql, bind, Unreadable::LeaveOut, std::move(handlers)));
 }
@@ -236,7 +243,7 @@ Subscription LocalFirestoreDB::emailsStream(const QString &language, StreamHandl
 Subscription LocalFirestoreDB::phishingReasonStream(StreamHandlers<std::vector<PhishingReason>> handlers)
 {
     auto bind = [](Statement &s) { s.bind(2, phishingReasons); };
-    return hub_->add({ phishingReasons, std::nullopt },
+    return addQuery({ phishingReasons, std::nullopt },
         std::make_shared<ListQuery<PhishingReason>>(
             *rows_, log, storeOrderSql, bind, Unreadable::FailDelivery, std::move(handlers)));
 }
@@ -244,7 +251,7 @@ Subscription LocalFirestoreDB::phishingReasonStream(StreamHandlers<std::vector<P
 Subscription LocalFirestoreDB::phishingTypeStream(StreamHandlers<std::vector<PhishingType>> handlers)
 {
     auto bind = [](Statement &s) { s.bind(2, phishingTypes); };
-    return hub_->add({ phishingTypes, std::nullopt },
+    return addQuery({ phishingTypes, std::nullopt },
         std::make_shared<ListQuery<PhishingType>>(
             *rows_, log, storeOrderSql, bind, Unreadable::FailDelivery, std::move(handlers)));
 }
@@ -308,6 +315,7 @@ QString LocalFirestoreDB::updateUser(const QString &uid, const DocMap &fields)
 
 std::optional<DocMap> LocalFirestoreDB::document(const QString &collection, const QString &key)
 {
+    waitIfWrittenInBackground(collection);
     StatementUse s = db_->use("SELECT body FROM documents WHERE collection = ?1 AND key = ?2");
     s->bind(1, collection).bind(2, key);
     if (!s->step())
@@ -317,8 +325,85 @@ std::optional<DocMap> LocalFirestoreDB::document(const QString &collection, cons
 
 std::vector<std::pair<QString, DocMap>> LocalFirestoreDB::documents(const QString &collection)
 {
+    waitIfWrittenInBackground(collection);
+    return storedDocuments(*db_, collection);
+}
+
+void LocalFirestoreDB::put(const QString &collection, const QString &key, const DocMap &body)
+{
+    waitIfWrittenInBackground(collection);
+    write(collection, key, docjson::serialize(DocValue(body)),
+        QStringLiteral("Cannot write ") + docName(collection, key));
+}
+
+void LocalFirestoreDB::apply(const WriteBatch &batch, const std::function<void(qsizetype, qsizetype)> &progress)
+{
+    for (const WriteBatch::Op &op : batch.ops_)
+        if (op.kind != WriteBatch::Op::Kind::Meta)
+            waitIfWrittenInBackground(op.collection);
+    QStringList touched;
+    try {
+        touched = batch.applyTo(*db_, progress);
+    } catch (const SqliteError &e) {
+        rethrowAs(QStringLiteral("Cannot apply a batch of writes"), e);
+    }
+    for (const QString &collection : touched)
+        hub_->changed({ collection, {} });
+}
+
+QStringList WriteBatch::applyTo(SqliteConnection &c, const std::function<void(qsizetype, qsizetype)> &progress) const
+{
+    QStringList touched;
+    Transaction t(c, Transaction::Kind::Write);
+    const qsizetype total = size();
+    qsizetype done = 0;
+    for (const Op &op : ops_) {
+        switch (op.kind) {
+        case Op::Kind::Clear: {
+            StatementUse s = c.use("DELETE FROM documents WHERE collection = ?1");
+            s->bind(1, op.collection).run();
+            break;
+        }
+        case Op::Kind::Put: {
+            StatementUse s = c.use(upsertSql);
+            s->bind(1, op.collection).bind(2, op.key).bind(3, QByteArrayView(docjson::serialize(DocValue(op.body))));
+            s->run();
+            break;
+        }
+        case Op::Kind::Meta: {
+            StatementUse s = c.use("INSERT INTO meta (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE "
+                                   "SET value = excluded.value");
+            s->bind(1, op.collection).bind(2, op.key).run();
+            break;
+        }
+        }
+        if (op.kind != Op::Kind::Meta && !touched.contains(op.collection))
+            touched << op.collection;
+        if (progress)
+            progress(++done, total);
+    }
+    t.commit();
+    return touched;
+}
+
+std::optional<QString> LocalFirestoreDB::meta(const QString &key)
+{
+    return storedMeta(*db_, key);
+}
+
+std::optional<QString> storedMeta(SqliteConnection &c, const QString &key)
+{
+    StatementUse s = c.use("SELECT value FROM meta WHERE key = ?1");
+    s->bind(1, key);
+    if (!s->step() || s->isNull(0))
+        return std::nullopt;
+    return s->text(0);
+}
+
+std::vector<std::pair<QString, DocMap>> storedDocuments(SqliteConnection &c, const QString &collection)
+{
     std::vector<std::pair<QString, DocMap>> out;
-    StatementUse s = db_->use("SELECT key, body FROM documents WHERE collection = ?1 ORDER BY id");
+    StatementUse s = c.use("SELECT key, body FROM documents WHERE collection = ?1 ORDER BY id");
     s->bind(1, collection);
     while (s->step()) {
         const QString key = s->text(0);
@@ -327,61 +412,105 @@ std::vector<std::pair<QString, DocMap>> LocalFirestoreDB::documents(const QStrin
     return out;
 }
 
-void LocalFirestoreDB::put(const QString &collection, const QString &key, const DocMap &body)
-{
-    write(collection, key, docjson::serialize(DocValue(body)),
-        QStringLiteral("Cannot write ") + docName(collection, key));
-}
+// The job's own connection lives and dies on its thread, as SQLite's no-mutex connections
+// must; the store's file already is in write-ahead-log mode.
+struct LocalFirestoreDB::BackgroundWrite {
+    // A live query subscribed while the job runs, added to the hub once it has ended.
+    struct Waiting {
+        QueryScope scope;
+        std::shared_ptr<LiveQuery> query;
+        Subscription subscription; // once added
+        bool cancelled = false;
+    };
 
-void LocalFirestoreDB::apply(const WriteBatch &batch, const std::function<void(qsizetype, qsizetype)> &progress)
+    std::uint64_t id = 0;
+    QStringList collections;
+    std::function<void(std::exception_ptr)> finished;
+    std::atomic<bool> stop { false };
+    std::exception_ptr error; // set by the job's thread before it ends
+    std::thread thread;
+    std::vector<std::weak_ptr<Waiting>> waiting; // each held by its subscription
+};
+
+void LocalFirestoreDB::writeInBackground(
+    const QStringList &collections, BackgroundJob job, std::function<void(std::exception_ptr)> finished)
 {
-    QStringList touched;
-    try {
-        Transaction t(*db_, Transaction::Kind::Write);
-        const qsizetype total = batch.size();
-        qsizetype done = 0;
-        for (const WriteBatch::Op &op : batch.ops_) {
-            switch (op.kind) {
-            case WriteBatch::Op::Kind::Clear: {
-                StatementUse s = db_->use("DELETE FROM documents WHERE collection = ?1");
-                s->bind(1, op.collection).run();
-                break;
-            }
-            case WriteBatch::Op::Kind::Put: {
-                StatementUse s = db_->use(upsertSql);
-                s->bind(1, op.collection)
-                    .bind(2, op.key)
-                    .bind(3, QByteArrayView(docjson::serialize(DocValue(op.body))));
-                s->run();
-                break;
-            }
-            case WriteBatch::Op::Kind::Meta: {
-                StatementUse s = db_->use("INSERT INTO meta (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE "
-                                          "SET value = excluded.value");
-                s->bind(1, op.collection).bind(2, op.key).run();
-                break;
-            }
-            }
-            if (op.kind != WriteBatch::Op::Kind::Meta && !touched.contains(op.collection))
-                touched << op.collection;
-            if (progress)
-                progress(++done, total);
+    if (background_)
+        throw StoreError(QStringLiteral("A background write is already running on %1").arg(path()));
+    static std::atomic<std::uint64_t> lastId { 0 };
+    background_ = std::make_unique<BackgroundWrite>();
+    BackgroundWrite &w = *background_;
+    w.id = ++lastId;
+    w.collections = collections;
+    w.finished = std::move(finished);
+    w.thread = std::thread([&w, job = std::move(job), file = path(), hub = hub_.get(), this] {
+        try {
+            SqliteConnection c(file);
+            sqlite3_busy_timeout(c.handle(), 5000);
+            c.exec("PRAGMA synchronous = NORMAL");
+            job(c, w.stop);
+        } catch (...) {
+            w.error = std::current_exception();
         }
-        t.commit();
-    } catch (const SqliteError &e) {
-        rethrowAs(QStringLiteral("Cannot apply a batch of writes"), e);
-    }
-    for (const QString &collection : touched)
-        hub_->changed({ collection, {} });
+        // Queued to the store's thread; gone with the hub when the store goes first.
+        QMetaObject::invokeMethod(
+            hub,
+            [this, id = w.id] {
+                if (background_ && background_->id == id)
+                    endBackgroundWrite();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
-std::optional<QString> LocalFirestoreDB::meta(const QString &key)
+void LocalFirestoreDB::waitForBackgroundWrite()
 {
-    StatementUse s = db_->use("SELECT value FROM meta WHERE key = ?1");
-    s->bind(1, key);
-    if (!s->step() || s->isNull(0))
-        return std::nullopt;
-    return s->text(0);
+    endBackgroundWrite();
+}
+
+void LocalFirestoreDB::stopBackgroundWrite()
+{
+    if (!background_)
+        return;
+    background_->stop = true;
+    background_->thread.join();
+    background_.reset();
+}
+
+void LocalFirestoreDB::endBackgroundWrite()
+{
+    if (!background_)
+        return;
+    background_->thread.join();
+    const std::unique_ptr<BackgroundWrite> ended = std::move(background_);
+    for (const auto &weak : ended->waiting)
+        if (const auto w = weak.lock(); w && !w->cancelled)
+            w->subscription = hub_->add(std::move(w->scope), std::move(w->query));
+    // Queries subscribed before the job began read the collections as they were.
+    for (const QString &collection : ended->collections)
+        hub_->changed({ collection, {} });
+    if (ended->finished)
+        ended->finished(ended->error);
+}
+
+void LocalFirestoreDB::waitIfWrittenInBackground(const QString &collection)
+{
+    if (background_ && background_->collections.contains(collection))
+        endBackgroundWrite();
+}
+
+Subscription LocalFirestoreDB::addQuery(QueryScope scope, std::shared_ptr<LiveQuery> query)
+{
+    if (!background_ || !background_->collections.contains(scope.collection))
+        return hub_->add(std::move(scope), std::move(query));
+    auto waiting = std::make_shared<BackgroundWrite::Waiting>();
+    waiting->scope = std::move(scope);
+    waiting->query = std::move(query);
+    background_->waiting.push_back(waiting);
+    return Subscription([waiting] {
+        waiting->cancelled = true;
+        waiting->subscription.cancel();
+    });
 }
 
 } // namespace hw

@@ -3,13 +3,17 @@
 #include "firestore_adapter.h"
 #include "store_file.h"
 
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 
 namespace hw {
 
+class LiveQuery;
 class LiveQueryHub;
 class StoredRows;
+struct QueryScope;
 
 // Writes the game itself never makes (the catalogue, an operator's corrections) that must
 // land together or not at all.
@@ -21,6 +25,10 @@ public:
     void setMeta(const QString &key, const QString &value);
     [[nodiscard]] qsizetype size() const { return qsizetype(ops_.size()); }
 
+    // Writes the batch on c in one transaction; progress hears (done, total) as it goes and
+    // may throw to abandon it. Returns the collections it wrote. Throws SqliteError.
+    QStringList applyTo(SqliteConnection &c, const std::function<void(qsizetype, qsizetype)> &progress = {}) const;
+
 private:
     friend class LocalFirestoreDB;
     struct Op {
@@ -31,6 +39,11 @@ private:
     };
     std::vector<Op> ops_;
 };
+
+// What the store's file holds, read on any connection to it: for a job on a connection of
+// its own. Both throw StoreError.
+std::optional<QString> storedMeta(SqliteConnection &c, const QString &key);
+std::vector<std::pair<QString, DocMap>> storedDocuments(SqliteConnection &c, const QString &collection);
 
 // The embedded document store: one SQLite file in the application's data folder. Every
 // query is live, deliveries arrive on the event loop after the call that subscribes, and
@@ -76,6 +89,23 @@ public:
     std::optional<QString> meta(const QString &key);
     // Live queries subscribed now.
     [[nodiscard]] qsizetype liveQueryCount() const;
+
+    // A job that writes whole collections on a worker thread, on a connection of its own to
+    // this file (write-ahead log and busy timeout as the store's): the catalogue import at
+    // start-up, kept off the interface thread. Until it has ended the store answers nothing
+    // of those collections: their live queries first run after it, and document(),
+    // documents(), put() and apply() of them wait for it, so nobody sees them before it or
+    // half-written. Then finished hears, on this thread, what the job threw (null when
+    // nothing). Destroying the store sets stop and waits for the job. One job at a time.
+    using BackgroundJob = std::function<void(SqliteConnection &, const std::atomic<bool> &stop)>;
+    void writeInBackground(
+        const QStringList &collections, BackgroundJob job, std::function<void(std::exception_ptr)> finished);
+    // Waits for that job, if any, and has finished heard before it returns.
+    void waitForBackgroundWrite();
+    // Sets stop and waits for the job, if any; finished is not called, and the queries held
+    // back never run. For a game that closes: what the job had not committed is rolled back.
+    void stopBackgroundWrite();
+    [[nodiscard]] bool isWritingInBackground() const { return bool(background_); }
     // The raw connection, for SQL of a tool's or test's own.
     SqliteConnection &connection() { return *db_; }
 
@@ -83,12 +113,18 @@ private:
     void write(const QString &collection, const QString &key, const QByteArray &json, const QString &what);
     void remove(const QString &collection, const QString &key);
     std::optional<QString> partOf(const QString &collection, const QString &key);
+    // The live queries of collections a background job writes are added once it has ended.
+    Subscription addQuery(QueryScope scope, std::shared_ptr<LiveQuery> query);
+    void waitIfWrittenInBackground(const QString &collection);
+    void endBackgroundWrite();
 
     StoreOpening opening_;
     std::unique_ptr<SqliteConnection> db_;
     std::unique_ptr<StoredRows> rows_;
-    // Declared last: destroyed first, so no live query outlives the connection.
+    // Declared after the connection: destroyed first, so no live query outlives it.
     std::unique_ptr<LiveQueryHub> hub_;
+    struct BackgroundWrite;
+    std::unique_ptr<BackgroundWrite> background_;
 };
 
 } // namespace hw

@@ -63,10 +63,27 @@ std::shared_ptr<Backend> Backend::embedded(const EmbeddedStoreLocation &location
                 .arg(store->opening().movedTo) };
     // Nobody plays on a store that cannot keep their answers.
     probeStoreWrite(store->connection());
-    seedFromCatalogue(*store, location.catalogueFolder);
+    if (location.seeding == CatalogueSeeding::BeforeReturning)
+        seedFromCatalogue(*store, location.catalogueFolder);
+    LocalFirestoreDB &opened = *store;
     auto backend = embedded(std::move(store));
     backend->notice_ = std::move(notice);
+    if (location.seeding == CatalogueSeeding::InBackground)
+        // The store, which runs the import, goes with the backend: so can the handler.
+        seedFromCatalogueInBackground(
+            opened, location.catalogueFolder, [self = backend.get()](std::exception_ptr error) {
+                self->storeFailure_ = error;
+                if (self->onStoreFailure_)
+                    self->onStoreFailure_(error);
+            });
     return backend;
+}
+
+void Backend::setStoreFailureHandler(std::function<void(std::exception_ptr)> handler)
+{
+    onStoreFailure_ = std::move(handler);
+    if (storeFailure_ && onStoreFailure_)
+        onStoreFailure_(storeFailure_);
 }
 
 std::shared_ptr<Backend> Backend::embedded(std::unique_ptr<LocalFirestoreDB> store)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -26,10 +28,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// When the embedded store takes a newer catalogue: before it is handed over, or on a worker
+// while the store holds back the catalogue's reads until it is in (a game's start, whose
+// first frame needs no e-mail).
+enum class CatalogueSeeding { BeforeReturning, InBackground };
+
 // Where the embedded store lives and which catalogue seeds it.
 struct EmbeddedStoreLocation {
     QString storePath;
     QString catalogueFolder;
+    CatalogueSeeding seeding = CatalogueSeeding::BeforeReturning;
 
     // store.sqlite in the application's data folder, seeded from the built-in catalogue.
     static EmbeddedStoreLocation standard();
@@ -69,7 +77,8 @@ public:
     // Opens (or makes) the embedded store, proves that it takes writes, and seeds it from
     // the catalogue when that is newer. A store that could not be read is moved aside and
     // replaced, with a notice. Throws StoreError (SqliteError when SQLite refused) when the
-    // store cannot be opened or written, or cannot take the catalogue.
+    // store cannot be opened or written, or cannot take the catalogue; seeded in the
+    // background, the last one comes to the store failure handler instead.
     static std::shared_ptr<Backend> embedded(const EmbeddedStoreLocation &location = EmbeddedStoreLocation::standard());
     // An embedded store already opened and filled (tests, tools).
     static std::shared_ptr<Backend> embedded(std::unique_ptr<LocalFirestoreDB> store);
@@ -106,6 +115,12 @@ public:
     // reads at once. The embedded store is told of its changes and never polls.
     void setPollingAllowed(bool allowed);
 
+    // A failure of the store found after it was handed over, which ends the game as one at
+    // its opening would: the catalogue seeded in the background could not be written. The
+    // handler hears it on the interface thread; one found before the handler was set is
+    // handed to it at once.
+    void setStoreFailureHandler(std::function<void(std::exception_ptr)> handler);
+
     // A notice about the store the player has not seen yet; taking it clears it.
     std::optional<StoreNotice> takeNotice() { return std::exchange(notice_, std::nullopt); }
 
@@ -122,6 +137,8 @@ private:
     CloudConfig cloud_;
     TokenProvider *tokens_ = nullptr;
     std::optional<StoreNotice> notice_;
+    std::function<void(std::exception_ptr)> onStoreFailure_;
+    std::exception_ptr storeFailure_;
 };
 
 } // namespace hw

@@ -532,18 +532,25 @@ private:
     size_t encodedBefore_ = 0;
 };
 
+bool needsEscape(char c)
+{
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
 void writeString(QByteArray &out, const QString &s)
 {
     out += '"';
     const QByteArray utf8 = s.toUtf8();
-    const bool plain = std::none_of(
-        utf8.begin(), utf8.end(), [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
-    if (plain) {
-        out += utf8;
-        out += '"';
-        return;
-    }
-    for (char c : utf8) {
+    // E-mail bodies are full of quotes and line breaks: the plain runs between them go in
+    // one piece, as the reader takes them.
+    const char *run = utf8.constData();
+    const char *const end = run + utf8.size();
+    while (run != end) {
+        const char *stop = std::find_if(run, end, needsEscape);
+        out.append(run, stop - run);
+        if (stop == end)
+            break;
+        const char c = *stop;
         switch (c) {
         case '"':
             out += "\\\"";
@@ -566,15 +573,13 @@ void writeString(QByteArray &out, const QString &s)
         case '\f':
             out += "\\f";
             break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-                out += buf;
-            } else {
-                out += c;
-            }
+        default: {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
+            out += buf;
         }
+        }
+        run = stop + 1;
     }
     out += '"';
 }

@@ -7,6 +7,7 @@
 #include "core/service_registry.h"
 #include "core/utils.h"
 #include "data/firebase_db.h"
+#include "data/local_firestore_db.h"
 #include "game_services.h"
 #include "notifications/in_process_notification_facility.h"
 #include "notifications/notification_service.h"
@@ -68,6 +69,20 @@ Startup::Startup(StartupOptions options, StartupServices &services)
 {
 }
 
+Startup::~Startup()
+{
+    if (const auto backend = embedded_.lock()) {
+        backend->setStoreFailureHandler({});
+        if (LocalFirestoreDB *store = backend->embeddedStore())
+            store->stopBackgroundWrite();
+    }
+}
+
+void Startup::setLateFailureHandler(std::function<void(const StartupFailure &)> handler)
+{
+    onLateFailure_ = std::move(handler);
+}
+
 bool Startup::run(const RootAttacher &attachRoot)
 {
     try {
@@ -119,13 +134,37 @@ void Startup::prepareDataFolder()
 
 std::shared_ptr<Backend> Startup::openEmbeddedStore()
 {
-    const EmbeddedStoreLocation location = EmbeddedStoreLocation::standard();
+    EmbeddedStoreLocation location = EmbeddedStoreLocation::standard();
+    // The first frame needs no e-mail: a newer catalogue goes in while the window is built.
+    location.seeding = CatalogueSeeding::InBackground;
+    std::shared_ptr<Backend> backend;
     try {
-        return services_.openEmbeddedStore(location);
+        backend = services_.openEmbeddedStore(location);
     } catch (const std::exception &e) {
         failure_ = diagnoseStoreFailure(e, location.storePath);
         throw;
     }
+    if (backend) {
+        embedded_ = backend;
+        backend->setStoreFailureHandler(
+            [this, path = location.storePath](std::exception_ptr error) { storeFailedLate(error, path); });
+    }
+    return backend;
+}
+
+void Startup::storeFailedLate(std::exception_ptr error, const QString &storePath)
+{
+    QString text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        failure_ = diagnoseStoreFailure(e, storePath);
+        text = errorText(e);
+    }
+    log.error(QStringLiteral("Start-up stopped"), text);
+    reportFailure(text);
+    if (onLateFailure_)
+        onLateFailure_(*failure_);
 }
 
 // A stopped start-up leaves a report, whatever stopped it, and says where the report went.

@@ -39,6 +39,10 @@ public:
     using RootAttacher = std::function<void()>;
 
     Startup(StartupOptions options, StartupServices &services);
+    // A catalogue import still under way stops with the game; it runs again at the next start.
+    ~Startup();
+    Startup(const Startup &) = delete;
+    Startup &operator=(const Startup &) = delete;
 
     // Returns false when start-up stopped: failure() says why, in the debug log and in an
     // error report too.
@@ -48,11 +52,17 @@ public:
     [[nodiscard]] ErrorReporter *errorReporter() const { return reporter_.get(); }
     [[nodiscard]] const std::optional<StartupFailure> &failure() const { return failure_; }
 
+    // A failure found after run() returned true: the embedded store refused the catalogue it
+    // was importing in the background (a full disk). It is logged and reported as one in
+    // run() is, then handed to this, which shows it in place of the game.
+    void setLateFailureHandler(std::function<void(const StartupFailure &)> handler);
+
 private:
     void prepareDataFolder();
     void setUpPlatform();
     std::shared_ptr<Backend> openEmbeddedStore();
     void reportFailure(const QString &errorText);
+    void storeFailedLate(std::exception_ptr error, const QString &storePath);
 
     StartupOptions options_;
     StartupServices &services_;
@@ -60,6 +70,8 @@ private:
     StoreBackend backend_ = StoreBackend::Embedded;
     std::unique_ptr<ErrorReporter> reporter_;
     std::optional<StartupFailure> failure_;
+    std::weak_ptr<Backend> embedded_;
+    std::function<void(const StartupFailure &)> onLateFailure_;
 };
 
 } // namespace hw

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <semaphore>
+#include <thread>
+
 using namespace hw;
 using namespace hw::testing;
 
@@ -35,9 +38,44 @@ QStringList storedKeys(LocalFirestoreDB &db, const QString &collection)
 // Changes the folder of a standard catalogue into a broken one.
 using Break = std::function<void(const CatalogueFolder &)>;
 
+// Holds a background import inside its transaction after a few writes, until resumed.
+class Pause {
+public:
+    explicit Pause(qsizetype afterWrites)
+        : afterWrites_(afterWrites)
+    {
+    }
+    ImportProgress progress()
+    {
+        return [this](qsizetype done, qsizetype) {
+            if (done != afterWrites_)
+                return;
+            reached_.release();
+            resume_.acquire();
+        };
+    }
+    [[nodiscard]] bool reached() { return reached_.try_acquire_for(std::chrono::seconds(20)); }
+    void resume() { resume_.release(); }
+
+private:
+    qsizetype afterWrites_;
+    std::binary_semaphore reached_ { 0 };
+    std::binary_semaphore resume_ { 0 };
+};
+
+QString countIn(const QString &store, const char *sql)
+{
+    SqliteConnection other(store);
+    return other.scalar(sql);
+}
+
+// How a background import ends before its commit.
+enum class Interruption { GameCloses, WriteFails };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Break)
+Q_DECLARE_METATYPE(Interruption)
 
 class TestCatalogueImport : public QObject {
     Q_OBJECT
@@ -271,6 +309,116 @@ private slots:
             LogCapture log;
             seedFromCatalogue(db, dir.filePath("nowhere"));
             QCOMPARE(log.lines("catalogue").size(), 1);
+        }
+    }
+
+    // At a game's start the import runs on a worker; what reads the catalogue meanwhile gets
+    // all of it, once, never a part or an empty list.
+    void readsDuringABackgroundImportGetTheImportedCatalogue()
+    {
+        QTemporaryDir dir;
+        LocalFirestoreDB seeded(dir.filePath("seeded.sqlite"));
+        seedFromCatalogue(seeded, bundledCatalogueFolder());
+        LocalFirestoreDB db(dir.filePath("store.sqlite"));
+        Pause pause(2);
+        LogCapture log;
+        QVERIFY(seedFromCatalogueInBackground(db, bundledCatalogueFolder(), {}, pause.progress()));
+        QVERIFY(pause.reached());
+        // Inside the import's transaction: nobody else sees any of it yet.
+        QCOMPARE(countIn(db.path(),
+                     "SELECT count(*) FROM documents WHERE collection IN ('emails', "
+                     "'phishingTypes', 'phishingReasons')"),
+            QString("0"));
+
+        Deliveries<std::vector<EmailModel>> en;
+        Deliveries<std::vector<PhishingType>> types;
+        Deliveries<std::vector<PhishingReason>> reasons;
+        Deliveries<std::vector<UserModel>> users;
+        Subscription s1 = db.emailsStream("en", en.handlers());
+        Subscription s2 = db.phishingTypeStream(types.handlers());
+        Subscription s3 = db.phishingReasonStream(reasons.handlers());
+        Subscription s4 = db.usersStream(users.handlers());
+        QVERIFY(users.waitFor(1)); // what the import does not write is answered at once
+        QVERIFY(en.staysQuiet() && types.count == 0 && reasons.count == 0);
+        QVERIFY(db.isWritingInBackground());
+
+        pause.resume();
+        // A maintenance read waits for the import too.
+        QCOMPARE(db.documents("phishingReasons").size(), seeded.documents("phishingReasons").size());
+        QVERIFY(en.waitFor(1) && types.waitFor(1) && reasons.waitFor(1));
+        Deliveries<std::vector<EmailModel>> expected;
+        Subscription s5 = seeded.emailsStream("en", expected.handlers());
+        QVERIFY(expected.waitFor(1));
+        QVERIFY(expected.last().size() > 40);
+        QCOMPARE(idsOf(en.last(), &EmailModel::emailId), idsOf(expected.last(), &EmailModel::emailId));
+        QCOMPARE(types.last().size(), seeded.documents("phishingTypes").size());
+        QCOMPARE(reasons.last().size(), seeded.documents("phishingReasons").size());
+        QVERIFY(en.staysQuiet()); // one delivery, of the whole catalogue
+        QCOMPARE(en.count, 1);
+        QCOMPARE(db.meta("catalogueVersion"), seeded.meta("catalogueVersion"));
+        QCOMPARE(log.lines("catalogue").size(), 1);
+        QVERIFY(log.lines("catalogue")[0].startsWith("Imported catalogue version "));
+
+        // Up to date at the next start: no import at all.
+        QVERIFY(!seedFromCatalogueInBackground(db, bundledCatalogueFolder(), {}));
+        QVERIFY(!db.isWritingInBackground());
+    }
+
+    void anInterruptedImportLeavesTheStoreAsItWasAndRunsAgain_data()
+    {
+        QTest::addColumn<Interruption>("interruption");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("the game closes")
+            << Interruption::GameCloses
+            << "The catalogue import stopped with the game; it runs again at the next start";
+        QTest::newRow("a write fails") << Interruption::WriteFails << "Failed to import the catalogue";
+    }
+
+    void anInterruptedImportLeavesTheStoreAsItWasAndRunsAgain()
+    {
+        QFETCH(Interruption, interruption);
+        QFETCH(QString, logged);
+        CatalogueFolder folder;
+        folder.writeStandard(1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("store.sqlite");
+        {
+            LocalFirestoreDB db(path);
+            seedFromCatalogue(db, folder.path());
+        }
+        folder.writeStandard(2);
+        folder.writeKind("emails/en.json", "emails", { catalogueEmail("en-3", "en", "2026-03-01T00:00:00.000Z") });
+        {
+            LocalFirestoreDB db(path);
+            LogCapture log;
+            if (interruption == Interruption::GameCloses) {
+                Pause pause(3); // after the three collections were cleared, amid the e-mails
+                QVERIFY(seedFromCatalogueInBackground(db, folder.path(), {}, pause.progress()));
+                QVERIFY(pause.reached());
+                // Closing asks the import to stop before the paused write goes on.
+                std::thread resume([&pause] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    pause.resume();
+                });
+                db.stopBackgroundWrite();
+                resume.join();
+            } else {
+                QVERIFY(seedFromCatalogueInBackground(db, folder.path(), {}, [](qsizetype done, qsizetype) {
+                    if (done == 4)
+                        throw std::runtime_error("the power went");
+                }));
+                db.waitForBackgroundWrite();
+            }
+            QCOMPARE(log.lines("catalogue").value(0), logged);
+        }
+        {
+            LocalFirestoreDB db(path);
+            QCOMPARE(db.meta("catalogueVersion"), std::optional<QString>("1"));
+            QCOMPARE(storedKeys(db, "emails"), (QStringList { "en-1", "en-2", "fr-1" }));
+            QCOMPARE(storedKeys(db, "phishingTypes"), (QStringList { "t-b", "t-a" }));
+            QVERIFY(seedFromCatalogueInBackground(db, folder.path(), {}));
+            QCOMPARE(storedKeys(db, "emails"), (QStringList { "en-3", "fr-1" }));
+            QCOMPARE(db.meta("catalogueVersion"), std::optional<QString>("2"));
         }
     }
 

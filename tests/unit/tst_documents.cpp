@@ -282,6 +282,9 @@ private slots:
             << QByteArray("\"<a href=\\\"https://x.example/?a=1&b=2\\\">caf\\u00e9</a>\\n<p>\\tdone</p>\"")
             << int(DocValue::Kind::Text)
             << QByteArray("\"<a href=\\\"https://x.example/?a=1&b=2\\\">caf\xc3\xa9</a>\\n<p>\\tdone</p>\"");
+        QTest::newRow("every escape the writer makes, between and around runs")
+            << QByteArray("\"\\\"q\\\"b\\\\s\\/\\b\\f\\n\\r\\t\\u0001e\\\\\"") << int(DocValue::Kind::Text)
+            << QByteArray("\"\\\"q\\\"b\\\\s/\\b\\f\\n\\r\\t\\u0001e\\\\\"");
         QTest::newRow("one key in sibling objects")
             << J("[{'a':1},{'a':2}]") << int(DocValue::Kind::List) << J("[{'a':1},{'a':2}]");
         QTest::newRow("trailing text") << QByteArray("1 2") << -1 << QByteArray();

@@ -1,6 +1,7 @@
 // A start-up that cannot give the player a game that saves: what stopped it, the report it
 // leaves, the words the player is shown, and that no game starts.
 #include "controllers/auth_controller.h"
+#include "core/debug_log.h"
 #include "core/error_reporter.h"
 #include "core/local_store.h"
 #include "core/service_registry.h"
@@ -16,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 using namespace hw;
 
@@ -161,6 +165,36 @@ private slots:
             QVERIFY2(e.isDiskFull(), qPrintable(e.text()));
         }
         QVERIFY(store.documents(QStringLiteral("emails")).empty());
+    }
+
+    // The import of a first start runs while the window is built; a store that cannot take
+    // it then (a disk that fills up) stops the game as a failure at its opening does.
+    void aStoreThatCannotTakeTheCatalogueAfterTheWindowIsUpStopsTheGame()
+    {
+        StartupServices services;
+        Startup startup({}, services);
+        std::optional<StartupFailure> shown;
+        startup.setLateFailureHandler([&](const StartupFailure &failure) { shown = failure; });
+        // Files that may not grow past 256 KiB: enough for an empty store, not for the catalogue.
+        rlimit before {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small { 256 * 1024, before.rlim_max };
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        LogCapture log;
+        bool attached = false;
+        const bool started = startup.run([&] { attached = true; });
+        const bool stopped = QTest::qWaitFor([&] { return shown.has_value(); }, 20000);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(started && attached);
+        QVERIFY(stopped);
+        QVERIFY2(shown->kind == StartupFailure::Kind::StoreNotWritable || shown->kind == StartupFailure::Kind::DiskFull,
+            qPrintable(failureKindName(shown->kind)));
+        QCOMPARE(startup.failure()->kind, shown->kind);
+        QVERIFY(log.lines("startup").contains("Start-up stopped"));
+        QVERIFY(contentOf(shown->reportFile).contains("Start-up stopped: " + failureKindName(shown->kind)));
     }
 
     void aStoreThatRefusesWritesIsFoundBeforePlay()
