@@ -22,6 +22,8 @@ class UserController : public Controller {
     Q_PROPERTY(QVariant currentUser READ currentUserData NOTIFY currentUserChanged)
     Q_PROPERTY(hw::RecordListModel *allUsers READ allUsersModel CONSTANT)
     Q_PROPERTY(bool showOrganisationBoard READ showOrganisationBoard NOTIFY showOrganisationBoardChanged)
+    // The uid of the signed-in account whose document is followed (see account()).
+    Q_PROPERTY(QString account READ account NOTIFY playerChanged)
     // How far the player is on the way to the next level (see LevelProgress); empty while
     // there is no player or no level above.
     Q_PROPERTY(QVariantMap levelProgress READ levelProgressData NOTIFY currentUserChanged)

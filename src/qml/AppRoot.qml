@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Hookwarden
 
 // Everything the game shows, inside whatever window holds it: the router over the route
@@ -27,7 +28,7 @@ Item {
 
     function show(how, location) {
         const match = AppRoutes.match(location)
-        if (how === "all" && showsAlone(match))
+        if ((how === "all" || (how === "push" && stack.currentItem.signedIn)) && showsAlone(match))
             return
         const page = pageFor(match)
         if (how === "push")
@@ -38,10 +39,11 @@ Item {
             stack.replace(null, page.component, page.properties)
     }
 
-    // The first page is the root's switch, which already follows the player's document: a
-    // request for the page it shows as the only one (the signed-out state asks for the
-    // sign-in page) keeps it rather than building that page a second time. Pages the router
-    // made are made again on such a request: that is how a screen starts over.
+    // The first page is the root's switch, which already follows the player: a request for
+    // the page it shows as the only one (the signed-out state asks for the sign-in page), or
+    // for the dashboard it shows on top of it (a sign-in opens "/home"), keeps it rather than
+    // building that page a second time. Pages the router made are made again on such a
+    // request: that is how a screen starts over.
     function showsAlone(match) {
         const only = stack.depth === 1 ? stack.currentItem : null
         return only !== null && only.objectName === "rootSwitch" && only.page === match.page
@@ -57,7 +59,8 @@ Item {
     Material.primary: Theme.primary
     Material.accent: Theme.primary
 
-    StackView {
+    // The template itself: every transition of the style's StackView is replaced here.
+    T.StackView {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
@@ -83,7 +86,9 @@ Item {
     }
 
     // What the first frame does not show (the notice bar, the reminder dialog) is made after
-    // it, in the idle moments between frames.
+    // it, in the idle moments between frames. They are named by their files, not written
+    // inline: the engine loads every control a file names, inline components included,
+    // before it makes anything of that file.
     property bool firstFrameDrawn: false
     Connections {
         target: root.Window.window
@@ -96,45 +101,14 @@ Item {
         z: 10
         active: root.firstFrameDrawn
         asynchronous: true
-        sourceComponent: NoticeBar {}
+        source: "components/NoticeBar.qml"
     }
 
-    // A reminder that arrives while the game is open: its texts and a way into the mailbox.
-    Component {
-        id: reminderDialogComponent
-        Dialog {
-            id: reminderDialog
-            objectName: "reminderDialog"
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            width: Math.min(root.width - 48, 360)
-            modal: true
-            // Darkens the page in both themes (the style lightens it in the dark one).
-            Overlay.modal: Rectangle { color: Theme.scrim }
-            title: ""
-            property string body
-            PlainLabel {
-                width: parent.width
-                text: reminderDialog.body
-                visible: text.length > 0
-                wrapMode: Text.Wrap
-            }
-            footer: DialogButtonBox {
-                LabelButton {
-                    objectName: "reminderOkButton"
-                    label: "Ok"
-                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-                }
-            }
-            // Closing as well: a dialog left over the mailbox it just opened would hide it.
-            onAccepted: Navigation.push("/emails")
-        }
-    }
     Loader {
         id: reminderDialogLoader
         active: root.firstFrameDrawn
         asynchronous: true
-        sourceComponent: reminderDialogComponent
+        source: "components/ReminderDialog.qml"
         onLoaded: root.showPendingReminder()
     }
 
@@ -166,8 +140,16 @@ Item {
     // On the phone, the first build of the root starts listening for reminders.
     Component.onCompleted: if (NotificationService.available) NotificationService.initState()
 
-    LoadingLayer {
+    // The progress indicator is made when it is first shown, and kept.
+    Loader {
+        id: loadingLayer
         anchors.fill: parent
         z: 20
+        active: LoadingOverlay.shown
+        source: "components/LoadingLayer.qml"
+    }
+    Connections {
+        target: LoadingOverlay
+        function onShownChanged() { loadingLayer.active = true }
     }
 }

@@ -197,6 +197,30 @@ TestCase {
                   && !stack.busy)
     }
 
+    // A sign-in on the first page builds one dashboard, the switch's: the account
+    // controller's request for "/home" finds it there. A start with a kept sign-in takes this
+    // way too: the controller learns who is signed in after the first frame, on the sign-in
+    // page.
+    function test_aSignInOnTheFirstPageBuildsOneDashboard() {
+        // Signing out also lets go of whoever the tests before signed in.
+        TestGame.signUp("Noor Vale", "noor@example.com", "Harbour4x")
+        TestGame.signOut()
+        const shown = createTemporaryObject(rootComponent, testCase)
+        const stack = shown.stack
+        const rootSwitch = stack.get(0)
+        compare(rootSwitch.item.objectName, "signInPage")
+        const counter = switchLoads(rootSwitch)
+        AuthController.emailField = "noor@example.com"
+        AuthController.passwordField = "Harbour4x"
+        AuthController.startSignIn()
+        tryVerify(() => UserController.currentUser !== undefined && rootSwitch.item.objectName === "dashboardPage"
+                  && !stack.busy, 10000)
+        TestGame.settle()
+        compare(stack.depth, 1, "no dashboard was opened over the switch's")
+        compare(counter.loads, 1)
+        tryVerify(() => rootSwitch.item.title === "Noor Vale", 3000, "the dashboard shows the player")
+    }
+
     // The reminder dialog is made after the first frame; a reminder that comes first waits
     // for it and is not lost.
     function test_aReminderBeforeItsDialogIsShown() {

@@ -28,21 +28,24 @@ ColumnLayout {
 
     readonly property bool isFormInput: true
     readonly property bool singleLine: obscured || maxLines === 1
-    readonly property Item editor: singleLine ? lineEditor : areaEditor
-    readonly property string text: editor.text
+    // Only the editor the input needs is made (a TextArea costs a text document even unseen).
+    readonly property Item editor: singleLine ? lineEditorLoader.item : areaEditorLoader.item
+    readonly property string text: editor ? editor.text : ""
     readonly property string message: form && form.validated ? check() : ""
     readonly property alias errorLabel: errorLabel
+    readonly property bool editing: editor !== null && editor.activeFocus
 
     signal accepted()
 
     function check() {
         // Read so that a message on screen follows a change of language.
         LanguageController.language
-        return validator ? validator(editor.text) : ""
+        return validator ? validator(input.text) : ""
     }
 
     function focusEditor() {
-        editor.forceActiveFocus(Qt.TabFocusReason)
+        if (editor)
+            editor.forceActiveFocus(Qt.TabFocusReason)
     }
 
     function store(text) {
@@ -76,9 +79,9 @@ ColumnLayout {
         implicitHeight: Math.max(56, content.implicitHeight + 16)
         radius: Theme.radius
         color: Theme.dark ? "#33FFFFFF" : "#0D000000"
-        border.width: input.editor.activeFocus || input.message.length > 0 ? 2 : 1
+        border.width: input.editing || input.message.length > 0 ? 2 : 1
         border.color: input.message.length > 0 ? Theme.textFieldError
-                    : input.editor.activeFocus ? Theme.primary
+                    : input.editing ? Theme.primary
                     : Theme.textFieldBorder
 
         RowLayout {
@@ -93,7 +96,7 @@ ColumnLayout {
             Icon {
                 Layout.alignment: Qt.AlignVCenter
                 name: input.iconName
-                color: input.editor.activeFocus ? Theme.primary : Theme.icon
+                color: input.editing ? Theme.primary : Theme.icon
             }
 
             ColumnLayout {
@@ -106,73 +109,86 @@ ColumnLayout {
                     text: input.label
                     font.pixelSize: Theme.smallSize
                     color: input.message.length > 0 ? Theme.error
-                         : input.editor.activeFocus ? Theme.primary : Theme.secondaryText
+                         : input.editing ? Theme.primary : Theme.secondaryText
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }
 
-                TextField {
-                    id: lineEditor
-                    visible: input.singleLine
+                Loader {
+                    id: lineEditorLoader
+                    active: input.singleLine
+                    visible: active
                     Layout.fillWidth: true
-                    text: input.target && input.field ? input.target[input.field] : ""
-                    onTextChanged: if (input.singleLine) input.store(text)
-                    echoMode: input.obscured ? TextInput.Password : TextInput.Normal
-                    inputMethodHints: input.inputMethodHints
-                                      | (input.obscured ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : 0)
-                    activeFocusOnTab: visible
-                    background: null
-                    padding: 0
-                    topPadding: 2
-                    bottomPadding: 2
-                    font.pixelSize: Theme.bodySize
-                    font.family: Theme.fontFamily
-                    color: Theme.text
-                    selectByMouse: true
-                    onAccepted: input.submit()
-                    Accessible.name: input.label
-                    Accessible.description: input.message
-                    Accessible.passwordEdit: input.obscured
+                    sourceComponent: Component {
+                        TextField {
+                            id: lineEditor
+                            text: input.target && input.field ? input.target[input.field] : ""
+                            onTextChanged: input.store(text)
+                            echoMode: input.obscured ? TextInput.Password : TextInput.Normal
+                            inputMethodHints: input.inputMethodHints
+                                              | (input.obscured ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : 0)
+                            activeFocusOnTab: true
+                            background: null
+                            padding: 0
+                            topPadding: 2
+                            bottomPadding: 2
+                            font.pixelSize: Theme.bodySize
+                            font.family: Theme.fontFamily
+                            color: Theme.text
+                            selectByMouse: true
+                            onAccepted: input.submit()
+                            Accessible.name: input.label
+                            Accessible.description: input.message
+                            Accessible.passwordEdit: input.obscured
+                        }
+                    }
                 }
 
-                TextArea {
-                    id: areaEditor
-                    visible: !input.singleLine
+                Loader {
+                    id: areaEditorLoader
+                    active: !input.singleLine
+                    visible: active
                     Layout.fillWidth: true
-                    Layout.maximumHeight: input.maxLines > 1
-                                          ? input.maxLines * fontMetrics.lineSpacing + topPadding + bottomPadding
-                                          : Number.POSITIVE_INFINITY
-                    clip: input.maxLines > 1
-                    text: input.target && input.field ? input.target[input.field] : ""
-                    onTextChanged: if (!input.singleLine) input.store(text)
-                    inputMethodHints: input.inputMethodHints
-                    activeFocusOnTab: visible
-                    wrapMode: TextEdit.Wrap
-                    background: null
-                    padding: 0
-                    topPadding: 2
-                    bottomPadding: 2
-                    font.pixelSize: Theme.bodySize
-                    font.family: Theme.fontFamily
-                    color: Theme.text
-                    selectByMouse: true
-                    // A line break is never part of these values: Enter submits and Tab
-                    // moves on, as in a one-line input.
-                    Keys.onReturnPressed: input.submit()
-                    Keys.onEnterPressed: input.submit()
-                    Keys.onTabPressed: event => {
-                        const next = nextItemInFocusChain(true)
-                        if (next)
-                            next.forceActiveFocus(Qt.TabFocusReason)
+                    Layout.maximumHeight: item ? item.maximumHeight : Number.POSITIVE_INFINITY
+                    sourceComponent: Component {
+                        TextArea {
+                            id: areaEditor
+                            readonly property real maximumHeight: input.maxLines > 1
+                                                  ? input.maxLines * fontMetrics.lineSpacing + topPadding + bottomPadding
+                                                  : Number.POSITIVE_INFINITY
+                            clip: input.maxLines > 1
+                            text: input.target && input.field ? input.target[input.field] : ""
+                            onTextChanged: input.store(text)
+                            inputMethodHints: input.inputMethodHints
+                            activeFocusOnTab: true
+                            wrapMode: TextEdit.Wrap
+                            background: null
+                            padding: 0
+                            topPadding: 2
+                            bottomPadding: 2
+                            font.pixelSize: Theme.bodySize
+                            font.family: Theme.fontFamily
+                            color: Theme.text
+                            selectByMouse: true
+                            // A line break is never part of these values: Enter submits and Tab
+                            // moves on, as in a one-line input.
+                            Keys.onReturnPressed: input.submit()
+                            Keys.onEnterPressed: input.submit()
+                            Keys.onTabPressed: event => {
+                                const next = nextItemInFocusChain(true)
+                                if (next)
+                                    next.forceActiveFocus(Qt.TabFocusReason)
+                            }
+                            Keys.onBacktabPressed: event => {
+                                const previous = nextItemInFocusChain(false)
+                                if (previous)
+                                    previous.forceActiveFocus(Qt.BacktabFocusReason)
+                            }
+                            Accessible.name: input.label
+                            Accessible.description: input.message
+                            FontMetrics { id: fontMetrics; font: areaEditor.font }
+                        }
                     }
-                    Keys.onBacktabPressed: event => {
-                        const previous = nextItemInFocusChain(false)
-                        if (previous)
-                            previous.forceActiveFocus(Qt.BacktabFocusReason)
-                    }
-                    Accessible.name: input.label
-                    Accessible.description: input.message
-                    FontMetrics { id: fontMetrics; font: areaEditor.font }
                 }
             }
         }

@@ -23,29 +23,17 @@ ToolButton {
     Keys.onEnterPressed: button.clicked()
     FocusRing { cornerRadius: width / 2 }
 
-    // A tooltip of its own: the shared one draws its text in the automatic format, and
-    // labels can be knowledge-base names. Made when the pointer first rests on the button:
-    // most buttons of a page never show theirs.
+    // Its tooltip (ButtonTip) is made when the pointer first rests on the button: most
+    // buttons of a page never show theirs.
     Loader {
         id: tipLoader
-        active: false
-        sourceComponent: ToolTip {
-            id: tip
-            objectName: "tooltip"
-            parent: button
-            visible: button.hovered && button.label.length > 0
-            delay: 600
-            text: button.label
-            contentItem: PlainText {
-                text: button.label
-                font: tip.font
-                color: Theme.noticeText
-                wrapMode: Text.Wrap
-            }
-        }
         Connections {
             target: button
-            function onHoveredChanged() { if (button.hovered) tipLoader.active = true }
+            enabled: tipLoader.status === Loader.Null
+            function onHoveredChanged() {
+                if (button.hovered)
+                    tipLoader.setSource("ButtonTip.qml", { button: button })
+            }
         }
     }
 }

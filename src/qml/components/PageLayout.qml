@@ -170,9 +170,11 @@ Page {
         onClicked: Navigation.pop()
     }
 
+    // Made when first opened; named by its file so that the engine loads the menu's controls
+    // then, not with the page.
     Loader {
         id: drawerLoader
         active: false
-        sourceComponent: LeftMenu {}
+        source: "LeftMenu.qml"
     }
 }
