@@ -1,11 +1,15 @@
 #include "localization.h"
 
+#include "compiled_table.h"
+#include "core/debug_log.h"
 #include "languages.h"
+#include "ts_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QXmlStreamReader>
+#include <QResource>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 
@@ -18,17 +22,44 @@ const QStringList &Localization::languageCodes()
 
 namespace {
 
-LanguageTable readTable(const QString &dir, const QString &code)
+const Log log(QStringLiteral("language"));
+const QString english = QStringLiteral("en");
+
+LanguageTable readTsTable(const QString &dir, const QString &code)
 {
     const QString path = QDir(dir).filePath(QStringLiteral("hookwarden_%1.ts").arg(code));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read the translation file " + path.toStdString());
     try {
-        return Localization::parseTs(file.readAll(), code);
+        return parseTsFile(file.readAll(), code);
     } catch (const std::runtime_error &e) {
         throw std::runtime_error(path.toStdString() + ": " + e.what());
     }
+}
+
+QString compiledTablePath(const QString &dir, const QString &code)
+{
+    return dir + QStringLiteral("/hookwarden_") + code + QStringLiteral(".table");
+}
+
+// A table built into the program is read where it lies; one on disk (tests) is read in.
+// Throws when there is no such table.
+QByteArray compiledTableBytes(const QString &path)
+{
+    if (path.startsWith(u':')) {
+        const QResource resource(path);
+        if (!resource.isValid())
+            throw std::runtime_error("there is no such table");
+        if (resource.compressionAlgorithm() != QResource::NoCompression)
+            return resource.uncompressedData();
+        // The program's resources outlive every catalogue.
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(file.errorString().toStdString());
+    return file.readAll();
 }
 
 } // namespace
@@ -42,15 +73,7 @@ struct Localization::Deferred {
 
 const Localization &Localization::instance()
 {
-    static const Localization catalogue = [] {
-        Localization out;
-        out.deferred_ = std::make_shared<Deferred>();
-        out.deferred_->dir = QStringLiteral(":/hookwarden/i18n");
-        for (const QString &code : languageCodes())
-            out.tables_.push_back(LanguageTable { code, {}, {} });
-        out.deferred_->read.assign(out.tables_.size(), false);
-        return out;
-    }();
+    static const Localization catalogue = compiled(QStringLiteral(":/hookwarden/i18n"));
     return catalogue;
 }
 
@@ -58,7 +81,18 @@ Localization Localization::load(const QString &dir)
 {
     Localization out;
     for (const QString &code : languageCodes())
-        out.tables_.push_back(readTable(dir, code));
+        out.tables_.push_back(readTsTable(dir, code));
+    return out;
+}
+
+Localization Localization::compiled(const QString &dir)
+{
+    Localization out;
+    out.deferred_ = std::make_shared<Deferred>();
+    out.deferred_->dir = dir;
+    for (const QString &code : languageCodes())
+        out.tables_.push_back(LanguageTable { code, {}, {} });
+    out.deferred_->read.assign(out.tables_.size(), false);
     return out;
 }
 
@@ -67,13 +101,39 @@ void Localization::ensureRead(size_t index) const
     if (!deferred_)
         return;
     const std::lock_guard lock(deferred_->mutex);
+    readLocked(index);
+}
+
+void Localization::readLocked(size_t index) const
+{
     if (deferred_->read[index])
         return;
-    // The code stays as it is: other threads compare it without the lock.
-    LanguageTable read = readTable(deferred_->dir, tables_[index].code);
-    tables_[index].keys = std::move(read.keys);
-    tables_[index].texts = std::move(read.texts);
+    // Marked first: a table that fails is logged once, and English failing too ends here.
     deferred_->read[index] = true;
+    // The code stays as it is: other threads compare it without the lock.
+    LanguageTable &slot = tables_[index];
+    const QString path = compiledTablePath(deferred_->dir, slot.code);
+    try {
+        LanguageTable read = readCompiledTable(compiledTableBytes(path), slot.code);
+        slot.keys = std::move(read.keys);
+        slot.texts = std::move(read.texts);
+        return;
+    } catch (const std::runtime_error &e) {
+        if (slot.code == english) {
+            log.error(QStringLiteral("Cannot read the translation table %1; the texts' keys are shown").arg(path),
+                QString::fromUtf8(e.what()));
+            return;
+        }
+        log.error(QStringLiteral("Cannot read the translation table %1; English is shown instead").arg(path),
+            QString::fromUtf8(e.what()));
+    }
+    const auto found
+        = std::find_if(tables_.begin(), tables_.end(), [](const LanguageTable &t) { return t.code == english; });
+    if (found == tables_.end())
+        return;
+    readLocked(size_t(found - tables_.begin()));
+    slot.keys = found->keys;
+    slot.texts = found->texts;
 }
 
 const std::vector<LanguageTable> &Localization::keys() const
@@ -81,38 +141,6 @@ const std::vector<LanguageTable> &Localization::keys() const
     for (size_t i = 0; i < tables_.size(); ++i)
         ensureRead(i);
     return tables_;
-}
-
-LanguageTable Localization::parseTs(const QByteArray &xml, const QString &code)
-{
-    LanguageTable table { code, {}, {} };
-    QXmlStreamReader reader(xml);
-    QString id, translation;
-    bool inMessage = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            if (reader.name() == u"message") {
-                inMessage = true;
-                id = reader.attributes().value(QStringLiteral("id")).toString();
-                translation.clear();
-            } else if (inMessage && reader.name() == u"translation") {
-                translation = reader.readElementText();
-            }
-        } else if (reader.isEndElement() && reader.name() == u"message") {
-            inMessage = false;
-            if (id.isEmpty())
-                throw std::runtime_error("a message has no id");
-            if (table.texts.contains(id))
-                throw std::runtime_error("the id \"" + id.toStdString() + "\" appears twice");
-            table.keys << id;
-            table.texts.insert(id, translation);
-        }
-    }
-    if (reader.hasError())
-        throw std::runtime_error(
-            "line " + std::to_string(reader.lineNumber()) + ": " + reader.errorString().toStdString());
-    return table;
 }
 
 const LanguageTable *Localization::table(const QString &code) const

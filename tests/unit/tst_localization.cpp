@@ -5,6 +5,7 @@
 #include "game/problem_zones.h"
 #include "i18n/catalogue_translator.h"
 #include "i18n/localization.h"
+#include "i18n/ts_file.h"
 #include "models/doc_json.h"
 
 #include <QDir>
@@ -184,10 +185,9 @@ private slots:
 
     void parseRejectsBrokenFiles()
     {
-        QVERIFY_THROWS_EXCEPTION(
-            std::runtime_error, Localization::parseTs("<TS><context><message id=\"a\"></message>", "xx"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, parseTsFile("<TS><context><message id=\"a\"></message>", "xx"));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-            Localization::parseTs("<TS><context><message id=\"a\"/><message id=\"a\"/></context></TS>", "xx"));
+            parseTsFile("<TS><context><message id=\"a\"/><message id=\"a\"/></context></TS>", "xx"));
     }
 
     void updateLanguageAppliesAndStores()
