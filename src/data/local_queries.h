@@ -43,17 +43,17 @@ template<typename Model> struct ReadRow {
     std::optional<Model> model;
     QString error;
 
-    static ReadRow read(const StoredRows &rows, std::int64_t id, QByteArrayView body)
+    static ReadRow read(const StoredRows &rows, std::int64_t id, QByteArrayView body, docjson::KeyMemory &keys)
     {
         try {
             // A model that reads its own JSON may leave parts of it for later.
-            if constexpr (requires { Model::fromJson(body); }) {
-                std::optional<Model> model = Model::fromJson(body);
+            if constexpr (requires { Model::fromJson(body, &keys); }) {
+                std::optional<Model> model = Model::fromJson(body, &keys);
                 if (!model)
                     throw DocumentError(notADocument);
                 return ReadRow { std::move(model), {} };
             } else {
-                const DocValue value = docjson::parse(body);
+                const DocValue value = docjson::parse(body, &keys);
                 if (!value.isMap())
                     throw DocumentError(notADocument);
                 return ReadRow { Model::fromMap(value.toMap()), {} };
@@ -83,9 +83,10 @@ public:
     {
         auto it = previous_.find(id);
         if (it != previous_.end() && it->version == version)
-            return current_.insert(id, std::move(*it))->row;
+            return current_.emplace(id, std::move(*it))->row;
         const QByteArray fetched = body ? QByteArray() : rows.body(id);
-        return current_.insert(id, Cached { version, ReadRow<Model>::read(rows, id, body ? *body : fetched) })->row;
+        return current_.emplace(id, Cached { version, ReadRow<Model>::read(rows, id, body ? *body : fetched, keys_) })
+            ->row;
     }
     [[nodiscard]] bool isEmpty() const { return previous_.isEmpty(); }
     // Rows not seen in this run are gone from the result; forget them.
@@ -109,6 +110,8 @@ private:
     };
     QHash<std::int64_t, Cached> previous_;
     QHash<std::int64_t, Cached> current_;
+    // The rows of one query share their keys' texts.
+    docjson::KeyMemory keys_;
 };
 
 // What a list query does with a document its reader refuses.
@@ -135,6 +138,11 @@ public:
     {
         std::vector<Model> result;
         std::vector<RowVersion> rows;
+        // A result is usually about as long as the last one.
+        if (delivered_) {
+            result.reserve(delivered_->size());
+            rows.reserve(delivered_->size());
+        }
         QString refusal;
         try {
             // A first run reads every body in the query itself; later runs skip the

@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -151,10 +152,25 @@ bool tooLarge(const char *first, const char *last)
     return seenDigit && magnitude + exponent > 0;
 }
 
+// The bytes a plain run of a string cannot hold as they are: a quote, a backslash, a
+// control character, or the first byte of a multi-byte UTF-8 sequence (which needs its
+// check). A mask with the high bit of each such byte of the eight in w set; a few bytes
+// after the first may be marked that are not such, never one before it, so the lowest mark
+// is exact.
+constexpr std::uint64_t notPlainBytes(std::uint64_t w)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    auto zeroBytes = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    const std::uint64_t control = (w - ones * 0x20) & ~w & highs;
+    return (w & highs) | control | zeroBytes(w ^ (ones * '"')) | zeroBytes(w ^ (ones * '\\'));
+}
+
 class Parser {
 public:
-    explicit Parser(QByteArrayView in)
+    explicit Parser(QByteArrayView in, KeyMemory *keys)
         : in_(in)
+        , keys_(keys)
     {
     }
 
@@ -260,7 +276,7 @@ private:
             if (peek() != '"')
                 fail("expected a key");
             const qsizetype keyAt = pos_;
-            const QString key = string();
+            const QString key = keyText();
             path_.push_back({ &key, -1 });
             const bool kept = depth == 0 && isKeptKey(key);
             // A second value under one key would silently replace the first, and which one
@@ -278,7 +294,7 @@ private:
                 skipString();
                 encoded_->push_back({ key, QByteArray(in_.data() + start, pos_ - start) });
             } else {
-                map.insert(key, value(depth + 1));
+                map.appendNew(key, value(depth + 1));
             }
             path_.pop_back();
             skipSpace();
@@ -348,6 +364,21 @@ private:
         const auto *end = data + in_.size();
         const unsigned char *p = data + pos_;
         while (p != end) {
+            // Most of a run is plain ASCII: pass over it eight bytes at a time.
+            if constexpr (std::endian::native == std::endian::little) {
+                while (end - p >= 8) {
+                    std::uint64_t w = 0;
+                    std::memcpy(&w, p, sizeof w);
+                    const std::uint64_t marks = notPlainBytes(w);
+                    if (marks) {
+                        p += std::countr_zero(marks) / 8;
+                        break;
+                    }
+                    p += 8;
+                }
+                if (p == end)
+                    break;
+            }
             const unsigned char c = *p;
             if (c < 0x80) {
                 if (c == '"' || c == '\\' || c < 0x20)
@@ -404,6 +435,22 @@ private:
             }
             (void)escaped();
         }
+    }
+
+    // A key: one already read by this reader is shared, not made again.
+    QString keyText()
+    {
+        if (keys_) {
+            const qsizetype start = pos_ + 1;
+            ++pos_;
+            const qsizetype end = plainRunEnd();
+            if (end < in_.size() && in_[end] == '"') {
+                pos_ = end + 1;
+                return keys_->key(in_.sliced(start, end - start));
+            }
+            pos_ = start - 1;
+        }
+        return string();
     }
 
     QString string()
@@ -525,6 +572,7 @@ private:
     }
 
     QByteArrayView in_;
+    KeyMemory *keys_;
     qsizetype pos_ = 0;
     std::vector<Step> path_;
     std::span<const QStringView> keptKeys_;
@@ -650,14 +698,53 @@ void write(QByteArray &out, const DocValue &v, bool indented, int depth)
 
 } // namespace
 
-DocValue parse(QByteArrayView json)
+QString KeyMemory::key(QByteArrayView utf8)
 {
-    return Parser(json).document();
+    if (utf8.isEmpty() || utf8.size() > maxLength)
+        return QString::fromUtf8(utf8);
+    // FNV-1a: keys differ in few bytes, and this spreads them over the slots.
+    std::uint32_t hash = 2166136261U;
+    unsigned char high = 0;
+    for (char c : utf8) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+        high |= static_cast<unsigned char>(c);
+    }
+    if (high >= 0x80)
+        return QString::fromUtf8(utf8);
+    if (slots_.empty())
+        slots_.resize(slotCount);
+    auto holds = [utf8](const QString &text) {
+        if (text.size() != utf8.size())
+            return false;
+        const QChar *t = text.constData();
+        for (qsizetype i = 0; i < utf8.size(); ++i)
+            if (t[i].unicode() != char16_t(utf8[i]))
+                return false;
+        return true;
+    };
+    const std::size_t first = hash % slotCount;
+    for (std::size_t i = 0; i < probes; ++i) {
+        QString &slot = slots_[(first + i) % slotCount];
+        if (slot.isNull()) {
+            slot = QString::fromLatin1(utf8);
+            return slot;
+        }
+        if (holds(slot))
+            return slot;
+    }
+    slots_[first] = QString::fromLatin1(utf8);
+    return slots_[first];
 }
 
-DocValue parse(QByteArrayView json, std::span<const QStringView> keptKeys, std::vector<EncodedString> &encoded)
+DocValue parse(QByteArrayView json, KeyMemory *keys)
 {
-    Parser parser(json);
+    return Parser(json, keys).document();
+}
+
+DocValue parse(
+    QByteArrayView json, std::span<const QStringView> keptKeys, std::vector<EncodedString> &encoded, KeyMemory *keys)
+{
+    Parser parser(json, keys);
     parser.keepEncoded(keptKeys, encoded);
     return parser.document();
 }

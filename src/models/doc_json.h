@@ -31,9 +31,28 @@ private:
 // (floating point) apart, which the document reading rules rely on.
 namespace docjson {
 
+// The keys a reader of many documents has met, so that each key's text is made once and
+// the documents share it: lists of documents repeat the same few keys. It holds a bounded
+// number of short keys; a key it does not hold is made as usual.
+class KeyMemory {
+public:
+    // The text of a key written without escapes, as UTF-8 the reader has checked.
+    QString key(QByteArrayView utf8);
+
+private:
+    // Short ASCII keys only: every key of the game's documents is one.
+    static constexpr qsizetype maxLength = 40;
+    // Open addressing over a few neighbouring slots; when they are all taken by other keys,
+    // the first gives way.
+    static constexpr std::size_t slotCount = 256;
+    static constexpr std::size_t probes = 4;
+    std::vector<QString> slots_; // made at the first key
+};
+
 // Refuses, rather than changes, what it cannot keep exactly: a number beyond the range of
 // a double, bytes that are not UTF-8, a key given twice in one object. Throws JsonError.
-DocValue parse(QByteArrayView json);
+// keys, when given, lends the texts of keys read before.
+DocValue parse(QByteArrayView json, KeyMemory *keys = nullptr);
 
 // A string value that parse() checked and left as written: its key, and its JSON text,
 // quotes included.
@@ -44,7 +63,8 @@ struct EncodedString {
 // As parse(), but the string values of the outermost object's keptKeys are only checked,
 // not decoded: they are left out of the result and appended to encoded. What parse()
 // refuses is refused here too, with the same error.
-DocValue parse(QByteArrayView json, std::span<const QStringView> keptKeys, std::vector<EncodedString> &encoded);
+DocValue parse(QByteArrayView json, std::span<const QStringView> keptKeys, std::vector<EncodedString> &encoded,
+    KeyMemory *keys = nullptr);
 // Compact UTF-8 JSON. Floating-point numbers always carry a point or an exponent;
 // values JSON cannot hold (NaN, infinities) are written as null.
 QByteArray serialize(const DocValue &value, bool indented = false);

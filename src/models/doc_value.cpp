@@ -29,6 +29,15 @@ void DocMap::insert(const QString &key, DocValue value)
     entries_.emplace_back(key, std::move(value));
 }
 
+void DocMap::appendNew(const QString &key, DocValue value)
+{
+    Q_ASSERT(!contains(key));
+    // Most documents' maps hold a handful of keys: start with room for them.
+    if (entries_.empty())
+        entries_.reserve(4);
+    entries_.emplace_back(key, std::move(value));
+}
+
 bool DocMap::remove(QStringView key)
 {
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry &e) { return e.first == key; });

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] bool contains(QStringView key) const { return find(key) != nullptr; }
     // Replaces the value of an existing key in place, or appends a new key.
     void insert(const QString &key, DocValue value);
+    // Appends a key the caller knows is not in the map yet (a reader that checked it).
+    void appendNew(const QString &key, DocValue value);
     bool remove(QStringView key);
 
     // Defined below DocValue: std::pair<QString, DocValue> needs the complete type.

@@ -117,18 +117,18 @@ std::optional<std::vector<double>> DocumentReader::optionalNumberList(QStringVie
     return out;
 }
 
-std::optional<std::vector<DocMap>> DocumentReader::optionalMapList(QStringView key) const
+std::optional<std::vector<std::reference_wrapper<const DocMap>>> DocumentReader::optionalMapList(QStringView key) const
 {
     const DocValue *v = present(key);
     if (!v)
         return std::nullopt;
-    std::vector<DocMap> out;
+    std::vector<std::reference_wrapper<const DocMap>> out;
     const DocList &list = expect(key, *v, DocValue::Kind::List).toList();
     out.reserve(list.size());
     for (const DocValue &e : list) {
         if (!e.isMap())
             fail(key, QStringLiteral("must hold only maps, found %1").arg(DocValue::kindName(e.kind())));
-        out.push_back(e.toMap());
+        out.emplace_back(e.toMap());
     }
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -42,7 +43,9 @@ public:
     [[nodiscard]] QStringList textList(QStringView key) const { return optionalTextList(key).value_or(QStringList {}); }
     [[nodiscard]] QStringList requiredTextList(QStringView key) const;
     [[nodiscard]] std::optional<std::vector<double>> optionalNumberList(QStringView key) const;
-    [[nodiscard]] std::optional<std::vector<DocMap>> optionalMapList(QStringView key) const;
+    // The maps stay in the reader's document: valid while it lives.
+    [[nodiscard]] std::optional<std::vector<std::reference_wrapper<const DocMap>>> optionalMapList(
+        QStringView key) const;
     [[nodiscard]] std::optional<DocMap> optionalMap(QStringView key) const;
     [[nodiscard]] DocMap requiredMap(QStringView key) const;
     [[nodiscard]] std::optional<DocDateTime> optionalDateTime(QStringView key) const;

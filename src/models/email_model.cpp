@@ -89,11 +89,11 @@ EmailModel EmailModel::fromMap(const DocMap &map)
     return e;
 }
 
-std::optional<EmailModel> EmailModel::fromJson(QByteArrayView json)
+std::optional<EmailModel> EmailModel::fromJson(QByteArrayView json, docjson::KeyMemory *keys)
 {
     static constexpr std::array<QStringView, 2> bodyKeys { u"html", u"text" };
     std::vector<docjson::EncodedString> bodies;
-    const DocValue doc = docjson::parse(json, bodyKeys, bodies);
+    const DocValue doc = docjson::parse(json, bodyKeys, bodies, keys);
     if (!doc.isMap())
         return std::nullopt;
     // A body that is not a string stayed in the map, where fromMap refuses it as always.

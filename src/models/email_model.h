@@ -10,6 +10,10 @@
 
 namespace hw {
 
+namespace docjson {
+class KeyMemory;
+}
+
 // A sender or recipient of a simulated e-mail.
 struct From {
     std::optional<QString> email;
@@ -63,7 +67,8 @@ struct EmailModel {
     // The same reading from a document's JSON text, with the bodies checked but decoded only
     // when first read, so a list of e-mails costs about what their headers cost. None when
     // the JSON is not an object; throws JsonError or DocumentError as parse and fromMap do.
-    static std::optional<EmailModel> fromJson(QByteArrayView json);
+    // keys, when given, lends the texts of keys read before.
+    static std::optional<EmailModel> fromJson(QByteArrayView json, docjson::KeyMemory *keys = nullptr);
     // The only phishing flag there is: an e-mail with problem zones is phishing.
     [[nodiscard]] bool isPhishing() const { return !problemZones.isEmpty(); }
     // The record's text form, for the debug log.

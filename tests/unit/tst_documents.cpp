@@ -362,6 +362,73 @@ private slots:
         }
     }
 
+    // The reader passes over plain text several bytes at a time: a byte that ends the run
+    // or needs a look must be found wherever it falls in such a step, with the same result
+    // and the same offset as before.
+    void everyPlaceOfASpecialByte()
+    {
+        const QByteArray plain = "abcdefghijklmnopqrstuvwx"; // three steps' worth
+        struct Special {
+            QByteArray bytes;
+            QString text; // what it reads as; empty: refused
+            QString reason;
+        };
+        const std::vector<Special> specials {
+            { "\\\"", QStringLiteral("\""), {} },
+            { "\\n", QStringLiteral("\n"), {} },
+            { "\xc3\xa9", QString::fromUtf16(u"\u00e9"), {} },
+            { "\xf0\x9f\x98\x80", QString::fromUtf16(u"\U0001F600"), {} },
+            { "\x7f", QString(QChar(0x7f)), {} },
+            { "\xe9", {}, QStringLiteral("not UTF-8") },
+            { "\x01", {}, QStringLiteral("control character") },
+            { "\x1f", {}, QStringLiteral("control character") },
+        };
+        for (const Special &special : specials) {
+            for (qsizetype at = 0; at <= plain.size(); ++at) {
+                const QByteArray json = "[\"" + plain.left(at) + special.bytes + plain.mid(at) + "\"]";
+                const QString where = QString::fromLatin1(special.bytes.toHex()) + u'@' + QString::number(at);
+                try {
+                    const DocValue v = docjson::parse(json);
+                    QVERIFY2(!special.text.isEmpty(), qPrintable(where));
+                    const QString expected
+                        = QString::fromLatin1(plain.left(at)) + special.text + QString::fromLatin1(plain.mid(at));
+                    QCOMPARE(v.toList().at(0).toText(), expected);
+                } catch (const JsonError &e) {
+                    QVERIFY2(special.text.isEmpty(), qPrintable(where + u' ' + e.reason()));
+                    QVERIFY2(e.reason().contains(special.reason), qPrintable(where + u' ' + e.reason()));
+                    QCOMPARE(e.offset(), 2 + at);
+                }
+            }
+        }
+        // The quote that ends a string, at every place of a step.
+        for (qsizetype at = 0; at <= plain.size(); ++at) {
+            const QByteArray json = "{\"" + plain.left(at) + "\":\"" + plain.left(at) + "\"}";
+            const DocMap m = docjson::parse(json).toMap();
+            QCOMPARE(m.keys(), QStringList { QString::fromLatin1(plain.left(at)) });
+        }
+    }
+
+    // A reader of many documents lends each key's text to the next document: whatever keys
+    // come, in whatever number, every document reads as it does alone.
+    void keyMemoryReadsEveryKeyAsWritten()
+    {
+        docjson::KeyMemory keys;
+        std::vector<QByteArray> documents;
+        for (int i = 0; i < 2000; ++i)
+            documents.push_back(J("{'k") + QByteArray::number(i % 700) + J("':1,'name':'a','k") + QByteArray::number(i)
+                + J("x':{'name':2}}"));
+        documents.push_back("{\"caf\xc3\xa9\":1,\"caf\\u00e9x\":2,\"\":3,\"" + QByteArray(60, 'k') + "\":4}");
+        for (int round = 0; round < 2; ++round)
+            for (const QByteArray &json : documents) {
+                const DocMap alone = docjson::parse(json).toMap();
+                const DocMap shared = docjson::parse(json, &keys).toMap();
+                QCOMPARE(shared.keys(), alone.keys());
+                QVERIFY(shared == alone);
+            }
+        // A key given twice is refused with memory as without.
+        QVERIFY_THROWS_EXCEPTION(JsonError, docjson::parse(J("{'name':1,'name':2}"), &keys));
+    }
+
     // An e-mail read from its JSON keeps its bodies encoded until they are read: it must
     // read as the whole document does, and refuse what that refuses, with the same words.
     void emailFromJsonReadsAsTheDocument_data()
