@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 #include <QSet>
 
 #include <array>
@@ -31,8 +32,16 @@ void registerFont(const QString &file)
     if (registeredFiles().contains(file))
         return;
     registeredFiles().insert(file);
+    // The font database reads the bytes where the program holds them. Given the file's name,
+    // it would copy them into memory twice (to list the font, and again once text is drawn
+    // with it), at twice their size: 3 MiB for the bundled fonts. Only bytes stored
+    // uncompressed can be lent.
+    const QResource resource(file);
+    const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()))
+        : resource.uncompressedData();
     // A missing font is not a reason to stop the game: the platform's font stands in.
-    if (QFontDatabase::addApplicationFont(file) < 0)
+    if (bytes.isEmpty() || QFontDatabase::addApplicationFontFromData(bytes) < 0)
         Log(QStringLiteral("app"))(QStringLiteral("Could not load the font ") + file);
 }
 

@@ -128,23 +128,19 @@ PageLayout {
         activeFocusOnTab: true
         ScrollBar.vertical: ScrollBar {}
 
-        delegate: ColumnLayout {
-            id: entry
-            required property int index
-            required property int rank
-            required property bool isViewer
-            required property string name
-            required property string organisation
-            required property var score
-            required property var level
+        // The column names, once above the rows (not in every row's delegate, which would make
+        // them for each row the list builds), while the board has rows.
+        header: Item {
             width: ListView.view.width
-            spacing: 6
+            height: page.rows.count > 0 ? 64 + board.spacing : 0
+            visible: page.rows.count > 0
 
             ShadowCard {
                 objectName: "boardHeader"
-                visible: entry.index === 0
-                Layout.fillWidth: true
-                Layout.preferredHeight: 64
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                height: 64
                 fill: Theme.rankingHeader
                 shadow: Theme.green
                 RowLayout {
@@ -186,69 +182,77 @@ PageLayout {
                     }
                 }
             }
+        }
 
-            ShadowCard {
-                objectName: "userCard_" + entry.index
-                Layout.fillWidth: true
-                Layout.preferredHeight: 64
-                shadow: Theme.grey
-                outline: entry.isViewer ? Theme.orange : "transparent"
-                Accessible.role: Accessible.ListItem
-                Accessible.name: rankCircle.text + ", " + entry.name + ", " + entry.organisation + ", "
-                                 + scoreLabel.text + ", " + levelLabel.text
+        delegate: ShadowCard {
+            id: entry
+            required property int index
+            required property int rank
+            required property bool isViewer
+            required property string name
+            required property string organisation
+            required property var score
+            required property var level
+            objectName: "userCard_" + entry.index
+            width: ListView.view.width
+            height: 64
+            shadow: Theme.grey
+            outline: entry.isViewer ? Theme.orange : "transparent"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: rankCircle.text + ", " + entry.name + ", " + entry.organisation + ", "
+                             + scoreLabel.text + ", " + levelLabel.text
 
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 12
-                    anchors.rightMargin: 12
-                    spacing: 12
-                    Circle {
-                        id: rankCircle
-                        textObjectName: "rank"
-                        text: entry.isViewer ? "You" : AppInfo.fixed(entry.rank, 0)
-                        bold: entry.isViewer
-                    }
-                    ColumnLayout {
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                spacing: 12
+                Circle {
+                    id: rankCircle
+                    textObjectName: "rank"
+                    text: entry.isViewer ? "You" : AppInfo.fixed(entry.rank, 0)
+                    bold: entry.isViewer
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    PlainLabel {
+                        objectName: "playerName"
                         Layout.fillWidth: true
-                        spacing: 0
-                        PlainLabel {
-                            objectName: "playerName"
-                            Layout.fillWidth: true
-                            text: entry.name
-                            elide: Text.ElideRight
-                            font.weight: entry.isViewer ? Font.Bold : Font.Normal
-                            color: Theme.text
-                        }
-                        PlainLabel {
-                            Layout.fillWidth: true
-                            text: entry.organisation
-                            elide: Text.ElideRight
-                            font.pixelSize: Theme.secondarySize
-                            font.weight: entry.isViewer ? Font.Bold : Font.Normal
-                            color: Theme.secondaryText
-                        }
+                        text: entry.name
+                        elide: Text.ElideRight
+                        font.weight: entry.isViewer ? Font.Bold : Font.Normal
+                        color: Theme.text
                     }
-                    ColumnLayout {
-                        objectName: "rowFigures"
-                        Layout.preferredWidth: page.figuresWidth
-                        spacing: 0
-                        PlainLabel {
-                            id: scoreLabel
-                            objectName: "playerScore"
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignRight
-                            text: AppInfo.rounded(entry.score) + "%"
-                            font.weight: entry.isViewer ? Font.Bold : Font.Normal
-                            color: Theme.text
-                        }
-                        PlainLabel {
-                            id: levelLabel
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignRight
-                            text: "Level: " + AppInfo.fixed(entry.level, 0)
-                            font.pixelSize: Theme.secondarySize
-                            color: Theme.levelOnPage(entry.level)
-                        }
+                    PlainLabel {
+                        Layout.fillWidth: true
+                        text: entry.organisation
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.secondarySize
+                        font.weight: entry.isViewer ? Font.Bold : Font.Normal
+                        color: Theme.secondaryText
+                    }
+                }
+                ColumnLayout {
+                    objectName: "rowFigures"
+                    Layout.preferredWidth: page.figuresWidth
+                    spacing: 0
+                    PlainLabel {
+                        id: scoreLabel
+                        objectName: "playerScore"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                        text: AppInfo.rounded(entry.score) + "%"
+                        font.weight: entry.isViewer ? Font.Bold : Font.Normal
+                        color: Theme.text
+                    }
+                    PlainLabel {
+                        id: levelLabel
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                        text: "Level: " + AppInfo.fixed(entry.level, 0)
+                        font.pixelSize: Theme.secondarySize
+                        color: Theme.levelOnPage(entry.level)
                     }
                 }
             }
