@@ -162,9 +162,19 @@ void AppShell::onFirstFrame()
         return;
     }
     if (options_.quitAfterFirstFrame) {
-        log(QStringLiteral("First frame drawn; quitting as asked"));
+        // Off the window's own signal, since a failure replaces the window: a first start's
+        // catalogue may still be going in, and a full disk there is a start-up failure, whose
+        // window (and exit status) takes the place of this quit.
         QMetaObject::invokeMethod(
-            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                startup_->finishBackgroundImport();
+                if (startup_->failure())
+                    return;
+                log(QStringLiteral("First frame drawn; quitting as asked"));
+                QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
     }
 }
 

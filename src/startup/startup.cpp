@@ -83,6 +83,14 @@ void Startup::setLateFailureHandler(std::function<void(const StartupFailure &)> 
     onLateFailure_ = std::move(handler);
 }
 
+void Startup::finishBackgroundImport()
+{
+    if (const auto backend = embedded_.lock()) {
+        if (LocalFirestoreDB *store = backend->embeddedStore())
+            store->waitForBackgroundWrite();
+    }
+}
+
 bool Startup::run(const RootAttacher &attachRoot)
 {
     try {

@@ -56,6 +56,10 @@ public:
     // was importing in the background (a full disk). It is logged and reported as one in
     // run() is, then handed to this, which shows it in place of the game.
     void setLateFailureHandler(std::function<void(const StartupFailure &)> handler);
+    // Waits for a catalogue import still running in the background and hears how it ended,
+    // so that a failure has reached that handler and failure() when this returns. For a game
+    // asked to quit after its first frame: its exit status then says whether start-up worked.
+    void finishBackgroundImport();
 
 private:
     void prepareDataFolder();
