@@ -216,6 +216,7 @@ struct Run {
     double cpuMs = 0;
     double peakMiB = 0;
     double openedMs = -1; // the game's own "after it was opened", when it printed one
+    double drawnMs = -1; // and its "first drawn with its rows ... after it was opened"
     int status = -1;
 };
 
@@ -267,6 +268,11 @@ Run runChild(const QString &program, const QStringList &arguments)
             const qsizetype start = text.lastIndexOf(u',', at) + 1;
             run.openedMs = text.mid(start, at - start).trimmed().toDouble();
         }
+        const QString drawn = QStringLiteral("first drawn with its rows ");
+        if (const qsizetype from = text.indexOf(drawn); from > 0) {
+            const qsizetype start = from + drawn.size();
+            run.drawnMs = text.mid(start, text.indexOf(u' ', start) - start).toDouble();
+        }
     }
     unlink(outName);
     return run;
@@ -281,13 +287,13 @@ double median(std::vector<double> v)
 }
 
 struct Figures {
-    double wallMs = 0, cpuMs = 0, peakMiB = 0, openedMs = -1;
+    double wallMs = 0, cpuMs = 0, peakMiB = 0, openedMs = -1, drawnMs = -1;
     int failures = 0;
 };
 
 Figures repeat(int times, const QString &program, const QStringList &arguments)
 {
-    std::vector<double> wall, cpu, peak, opened;
+    std::vector<double> wall, cpu, peak, opened, drawn;
     Figures f;
     for (int i = 0; i < times; ++i) {
         const Run r = runChild(program, arguments);
@@ -300,11 +306,14 @@ Figures repeat(int times, const QString &program, const QStringList &arguments)
         peak.push_back(r.peakMiB);
         if (r.openedMs >= 0)
             opened.push_back(r.openedMs);
+        if (r.drawnMs >= 0)
+            drawn.push_back(r.drawnMs);
     }
     f.wallMs = median(wall);
     f.cpuMs = median(cpu);
     f.peakMiB = median(peak);
     f.openedMs = opened.empty() ? -1 : median(opened);
+    f.drawnMs = drawn.empty() ? -1 : median(drawn);
     return f;
 }
 
@@ -443,6 +452,8 @@ int main(int argc, char *argv[])
     print("signed-in dashboard: peak memory", dashboard.peakMiB, "MiB", floor.peakMiB, "bare window");
     print("ranking page: wall from start", ranking.wallMs, "ms", floor.wallMs, "bare window");
     print("ranking page: from opening it to its frame", ranking.openedMs, "ms");
+    // The page fades in over its transition; this one is the page's own work.
+    print("ranking page: from opening it to its first frame with rows", ranking.drawnMs, "ms");
     print("ranking page: peak memory", ranking.peakMiB, "MiB", floor.peakMiB, "bare window");
     if (floor.failures + dashboard.failures + ranking.failures)
         std::printf("  (runs that failed and were left out: %d bare, %d dashboard, %d ranking)\n", floor.failures,

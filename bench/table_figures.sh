@@ -155,6 +155,7 @@ if [[ $players -gt 0 ]]; then
     read -r dash_wall dash_x < <(scale_figure "$f" "signed-in dashboard: wall")
     read -r dash_peak dash_peak_x < <(scale_figure "$f" "signed-in dashboard: peak memory")
     read -r rank_open _ < <(scale_figure "$f" "ranking page: from opening it to its frame")
+    read -r rank_drawn _ < <(scale_figure "$f" "ranking page: from opening it to its first frame with rows")
     read -r rank_peak rank_peak_x < <(scale_figure "$f" "ranking page: peak memory")
     read -r old_update _ < <(scale_figure "$f" "before: one answer's update, users list bound (CPU)")
     read -r old_update_wall _ < <(scale_figure "$f" "before: one answer's update, users list bound (wall)")
@@ -165,7 +166,8 @@ if [[ $players -gt 0 ]]; then
     row "Signed-in dashboard, $n players: peak memory" "$dash_peak MiB" "$bare_peak MiB bare window" "${dash_peak_x}×" "≤ 1.5×"
     row "Answer's score update, $n players, interface thread CPU: users list at sign-in" "$old_update ms (wall $old_update_wall ms)" "–" "–" "< 16 ms"
     row "Answer's score update, $n players, interface thread CPU: ranking page's query" "$new_update ms (wall $new_update_wall ms)" "–" "–" "< 16 ms"
-    row "Ranking page, $n players: opening it to its frame" "$rank_open ms" "–" "–" "≤ 300 ms"
+    row "Ranking page, $n players: opening it to its first frame with rows" "$rank_drawn ms" "–" "–" "≤ 300 ms"
+    row "Ranking page, $n players: opening it until its 300 ms fade has ended" "$rank_open ms" "–" "–" "(fade + the page's work)"
     row "Ranking page, $n players: peak memory" "$rank_peak MiB (20 players: $small_rank_peak MiB)" "$bare_peak MiB bare window" "${rank_peak_x}×" "same as with 20 players"
 fi
 echo

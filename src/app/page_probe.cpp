@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace hw {
@@ -52,7 +53,18 @@ void PageProbe::check()
         service<Navigation>().push(std::exchange(openRoute_, QString()));
         return;
     }
-    if (!settled || page->objectName() != pageName_)
+    if (!page || page->objectName() != pageName_)
+        return;
+    // The page is drawn while its transition still runs: the figure for the page's own work
+    // is the frame after the one that first had it (that one may precede its rows).
+    if (sinceOpened_.isValid() && firstDrawnMs_ < 0) {
+        if (!std::exchange(drawnOnce_, true)) {
+            window_.update();
+            return;
+        }
+        firstDrawnMs_ = sinceOpened_.elapsed();
+    }
+    if (!settled)
         return;
     // This frame may still be the one before the page's rows arrived: the next is the one
     // that shows them.
@@ -60,8 +72,10 @@ void PageProbe::check()
         window_.update();
         return;
     }
-    std::printf("page %s shown: %lld ms after the window's first frame, %lld ms after it was opened\n",
-        qPrintable(pageName_), sinceStart_.elapsed(), sinceOpened_.isValid() ? sinceOpened_.elapsed() : 0LL);
+    std::printf("page %s shown: %lld ms after the window's first frame, %lld ms after it was opened, first drawn "
+                "with its rows %lld ms after it was opened\n",
+        qPrintable(pageName_), sinceStart_.elapsed(), sinceOpened_.isValid() ? sinceOpened_.elapsed() : 0LL,
+        std::max(firstDrawnMs_, 0LL));
     std::fflush(stdout);
     disconnect(&window_, nullptr, this, nullptr);
     QMetaObject::invokeMethod(
