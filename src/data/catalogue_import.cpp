@@ -338,6 +338,22 @@ ImportReport importInto(const StoreSide &store, const Catalogue &catalogue, cons
     return report;
 }
 
+// Inside a catch: a failed import is logged and the store keeps what it holds, except a
+// storage failure, which goes on. A store that cannot take the catalogue cannot keep answers
+// either: without this, a full disk at the first start made a game with no e-mails.
+void logFailedImport()
+{
+    try {
+        throw;
+    } catch (const SqliteError &e) {
+        if (e.isStorageFailure())
+            throw;
+        log.error(QStringLiteral("Failed to import the catalogue"), e.text());
+    } catch (const std::exception &e) {
+        log.error(QStringLiteral("Failed to import the catalogue"), QString::fromUtf8(e.what()));
+    }
+}
+
 } // namespace
 
 ImportReport importCatalogue(LocalFirestoreDB &store, const Catalogue &catalogue, const ImportOptions &options)
@@ -360,14 +376,8 @@ void seedFromCatalogue(LocalFirestoreDB &store, const QString &folder)
                 [&store](const QString &collection) { return store.documents(collection); },
                 [&store](const WriteBatch &batch, const ImportProgress &progress) { store.apply(batch, progress); } },
             folder, {});
-    } catch (const SqliteError &e) {
-        // A store that cannot take the catalogue cannot keep answers either: without this, a
-        // full disk at the first start made a game with no e-mails.
-        if (e.isStorageFailure())
-            throw;
-        log.error(QStringLiteral("Failed to import the catalogue"), e.text());
-    } catch (const std::exception &e) {
-        log.error(QStringLiteral("Failed to import the catalogue"), QString::fromUtf8(e.what()));
+    } catch (const std::exception &) {
+        logFailedImport();
     }
 }
 
@@ -406,12 +416,8 @@ bool seedFromCatalogueInBackground(LocalFirestoreDB &store, const QString &folde
                     });
             } catch (const ImportStopped &) {
                 log(QStringLiteral("The catalogue import stopped with the game; it runs again at the next start"));
-            } catch (const SqliteError &e) {
-                if (e.isStorageFailure())
-                    throw;
-                log.error(QStringLiteral("Failed to import the catalogue"), e.text());
-            } catch (const std::exception &e) {
-                log.error(QStringLiteral("Failed to import the catalogue"), QString::fromUtf8(e.what()));
+            } catch (const std::exception &) {
+                logFailedImport();
             }
         },
         [onStorageFailure = std::move(onStorageFailure)](std::exception_ptr error) {
