@@ -420,7 +420,7 @@ bool seedFromCatalogueInBackground(LocalFirestoreDB &store, const QString &folde
                 logFailedImport();
             }
         },
-        [onStorageFailure = std::move(onStorageFailure)](std::exception_ptr error) {
+        [onStorageFailure = std::move(onStorageFailure)](const std::exception_ptr &error) {
             if (error && onStorageFailure)
                 onStorageFailure(error);
         });

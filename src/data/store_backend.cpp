@@ -71,7 +71,7 @@ std::shared_ptr<Backend> Backend::embedded(const EmbeddedStoreLocation &location
     if (location.seeding == CatalogueSeeding::InBackground)
         // The store, which runs the import, goes with the backend: so can the handler.
         seedFromCatalogueInBackground(
-            opened, location.catalogueFolder, [self = backend.get()](std::exception_ptr error) {
+            opened, location.catalogueFolder, [self = backend.get()](const std::exception_ptr &error) {
                 self->storeFailure_ = error;
                 if (self->onStoreFailure_)
                     self->onStoreFailure_(error);

@@ -155,12 +155,12 @@ std::shared_ptr<Backend> Startup::openEmbeddedStore()
     if (backend) {
         embedded_ = backend;
         backend->setStoreFailureHandler(
-            [this, path = location.storePath](std::exception_ptr error) { storeFailedLate(error, path); });
+            [this, path = location.storePath](const std::exception_ptr &error) { storeFailedLate(error, path); });
     }
     return backend;
 }
 
-void Startup::storeFailedLate(std::exception_ptr error, const QString &storePath)
+void Startup::storeFailedLate(const std::exception_ptr &error, const QString &storePath)
 {
     QString text;
     try {

@@ -66,7 +66,7 @@ private:
     void setUpPlatform();
     std::shared_ptr<Backend> openEmbeddedStore();
     void reportFailure(const QString &errorText);
-    void storeFailedLate(std::exception_ptr error, const QString &storePath);
+    void storeFailedLate(const std::exception_ptr &error, const QString &storePath);
 
     StartupOptions options_;
     StartupServices &services_;

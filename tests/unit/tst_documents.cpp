@@ -414,6 +414,7 @@ private slots:
     {
         docjson::KeyMemory keys;
         std::vector<QByteArray> documents;
+        documents.reserve(2001);
         for (int i = 0; i < 2000; ++i)
             documents.push_back(J("{'k") + QByteArray::number(i % 700) + J("':1,'name':'a','k") + QByteArray::number(i)
                 + J("x':{'name':2}}"));
