@@ -9,8 +9,6 @@
 
 #include <thread>
 
-#include <sqlite3.h>
-
 namespace hw {
 namespace {
 
@@ -445,10 +443,8 @@ void LocalFirestoreDB::writeInBackground(
     w.finished = std::move(finished);
     w.thread = std::thread([&w, job = std::move(job), file = path(), hub = hub_.get(), this] {
         try {
-            SqliteConnection c(file);
-            sqlite3_busy_timeout(c.handle(), 5000);
-            c.exec("PRAGMA synchronous = NORMAL");
-            job(c, w.stop);
+            const std::unique_ptr<SqliteConnection> c = openStoreConnection(file);
+            job(*c, w.stop);
         } catch (...) {
             w.error = std::current_exception();
         }

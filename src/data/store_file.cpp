@@ -206,6 +206,8 @@ void makePrivate(const QString &path)
         tightenPrivate(path + QLatin1String(suffix));
 }
 
+constexpr int busyTimeoutMs = 5000;
+
 std::unique_ptr<SqliteConnection> openAndPrepare(const QString &path, const StoreSchema &schema, StoreOpening &opening)
 {
     // The stamp goes before anything is written: a run that ends without closing the store
@@ -217,7 +219,7 @@ std::unique_ptr<SqliteConnection> openAndPrepare(const QString &path, const Stor
                 .arg(path));
     makePrivate(path);
     auto c = std::make_unique<SqliteConnection>(path);
-    sqlite3_busy_timeout(c->handle(), 5000);
+    sqlite3_busy_timeout(c->handle(), busyTimeoutMs);
     // Reads, and changes nothing, so a file that turns out not to be ours is moved aside,
     // and a newer one left, as it was found.
     const StoreCheck check = inspect(*c, schema, checkPages);
@@ -249,6 +251,14 @@ std::unique_ptr<SqliteConnection> openAndPrepare(const QString &path, const Stor
 }
 
 } // namespace
+
+std::unique_ptr<SqliteConnection> openStoreConnection(const QString &path)
+{
+    auto c = std::make_unique<SqliteConnection>(path);
+    sqlite3_busy_timeout(c->handle(), busyTimeoutMs);
+    c->exec("PRAGMA synchronous = NORMAL");
+    return c;
+}
 
 void probeStoreWrite(SqliteConnection &c)
 {

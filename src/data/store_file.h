@@ -72,4 +72,9 @@ std::unique_ptr<SqliteConnection> openStoreFile(
 // a folder that refuses the journal fail here with SqliteError, not at the first answer.
 void probeStoreWrite(SqliteConnection &c);
 
+// Another connection to a store openStoreFile has opened, for a job on a thread of its own:
+// it waits for the store's writer and commits as the store's own connection does. Throws
+// SqliteError.
+std::unique_ptr<SqliteConnection> openStoreConnection(const QString &path);
+
 } // namespace hw
