@@ -1,11 +1,11 @@
 #include "bundled_fonts.h"
 
 #include "core/debug_log.h"
+#include "core/resource_bytes.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
-#include <QResource>
 #include <QSet>
 
 #include <array>
@@ -34,14 +34,10 @@ void registerFont(const QString &file)
     registeredFiles().insert(file);
     // The font database reads the bytes where the program holds them. Given the file's name,
     // it would copy them into memory twice (to list the font, and again once text is drawn
-    // with it), at twice their size: 3 MiB for the bundled fonts. Only bytes stored
-    // uncompressed can be lent.
-    const QResource resource(file);
-    const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
-        ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()))
-        : resource.uncompressedData();
+    // with it), at twice their size: 3 MiB for the bundled fonts.
+    const std::optional<QByteArray> bytes = resourceBytes(file);
     // A missing font is not a reason to stop the game: the platform's font stands in.
-    if (bytes.isEmpty() || QFontDatabase::addApplicationFontFromData(bytes) < 0)
+    if (!bytes || bytes->isEmpty() || QFontDatabase::addApplicationFontFromData(*bytes) < 0)
         Log(QStringLiteral("app"))(QStringLiteral("Could not load the font ") + file);
 }
 

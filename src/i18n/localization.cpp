@@ -2,12 +2,12 @@
 
 #include "compiled_table.h"
 #include "core/debug_log.h"
+#include "core/resource_bytes.h"
 #include "languages.h"
 #include "ts_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QResource>
 
 #include <algorithm>
 #include <mutex>
@@ -48,13 +48,10 @@ QString compiledTablePath(const QString &dir, const QString &code)
 QByteArray compiledTableBytes(const QString &path)
 {
     if (path.startsWith(u':')) {
-        const QResource resource(path);
-        if (!resource.isValid())
+        std::optional<QByteArray> bytes = resourceBytes(path);
+        if (!bytes)
             throw std::runtime_error("there is no such table");
-        if (resource.compressionAlgorithm() != QResource::NoCompression)
-            return resource.uncompressedData();
-        // The program's resources outlive every catalogue.
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+        return *std::move(bytes);
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
