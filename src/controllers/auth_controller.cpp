@@ -426,10 +426,12 @@ QCoro::Task<> AuthController::changeEmail(QString uid, QVariantMap fields)
         co_return;
     // The back end logged why; the player learns it here and the overlay goes.
     with_.overlay.hide();
+    // The password was confirmed just before, so a refusal here is never a wrong password:
+    // a project that wants a new address verified first refuses the change outright, for one.
     if (result.errorCode == u"EMAIL_EXISTS")
         notice(QStringLiteral("auth.updateUserEmailInUse"), QStringLiteral("auth.updateUserEmailInUse"), 5);
     else
-        notice(QStringLiteral("auth.wrongPasswordNoticeTitle"), QStringLiteral("auth.wrongPasswordNotice"), 5);
+        notice(QStringLiteral("auth.updateUserFailNotice"), QStringLiteral("snackbar_failed.user_update"), 5);
 }
 
 QCoro::Task<> AuthController::deleteUser(QString email, QString password)

@@ -278,6 +278,14 @@ private slots:
         QVERIFY(!service<LoadingOverlay>().isShown());
         QCOMPARE(*game_->store().document("users", uid), before);
 
+        // Refused for another reason after the password was confirmed: not a wrong password.
+        hw::testing::await(auth().updateUser({ { "name", "Alex M." }, { "email", "alex@" }, { "organisation", "X" } },
+            "alex@example.com", strongPassword));
+        QVERIFY(waitFor([] { return lastNotice().title == u"auth.updateUserFailNotice"; }));
+        QCOMPARE(lastNotice(), (Notice { "auth.updateUserFailNotice", "snackbar_failed.user_update", 5 }));
+        QVERIFY(!service<LoadingOverlay>().isShown());
+        QCOMPARE(*game_->store().document("users", uid), before);
+
         // A new address: the document and the sign-in address change, back to the dashboard.
         QSignalSpy pushed(&service<Navigation>(), &Navigation::pushRequested);
         hw::testing::await(
