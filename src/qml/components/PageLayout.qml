@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Hookwarden
 
 // The frame of every screen. Each slot is optional:
@@ -26,8 +27,9 @@ Page {
     default property alias body: bodyArea.data
     readonly property alias drawer: drawerLoader.item
 
-    // The StackView attached properties are those of the page in the router.
-    readonly property bool isFirstPage: StackView.index <= 0
+    // The StackView attached properties are those of the page in the router (the template's:
+    // the style's StackView would be loaded for its name alone).
+    readonly property bool isFirstPage: T.StackView.index <= 0
 
     // Dialogs and notices of a page belong to it: when another page covers it or it
     // leaves, they close rather than float over the next page.
@@ -43,7 +45,7 @@ Page {
                 closePopups(child)
         }
     }
-    StackView.onDeactivating: closePopups(layout)
+    T.StackView.onDeactivating: closePopups(layout)
 
     function openMenu() {
         drawerLoader.active = true
@@ -148,26 +150,33 @@ Page {
         Accessible.role: Accessible.Heading
     }
 
-    IconButton {
+    // The menu and back buttons are made only on the pages whose bar shows them.
+    Loader {
         id: menuButton
         visible: parent === leadingHolder
-        objectName: "menuButton"
+        active: layout.menu && !layout.leading
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        iconName: "menu"
-        iconColor: Theme.barText
-        label: qsTrId("tooltip.menu")
-        onClicked: layout.openMenu()
+        sourceComponent: IconButton {
+            objectName: "menuButton"
+            iconName: "menu"
+            iconColor: Theme.barText
+            label: qsTrId("tooltip.menu")
+            onClicked: layout.openMenu()
+        }
     }
 
-    IconButton {
+    Loader {
         id: backButton
         visible: parent === leadingHolder
-        objectName: "backButton"
+        active: !layout.menu && !layout.leading && !layout.isFirstPage
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        iconName: "arrow_back"
-        iconColor: Theme.barText
-        label: qsTrId("tooltip.back")
-        onClicked: Navigation.pop()
+        sourceComponent: IconButton {
+            objectName: "backButton"
+            iconName: "arrow_back"
+            iconColor: Theme.barText
+            label: qsTrId("tooltip.back")
+            onClicked: Navigation.pop()
+        }
     }
 
     // Made when first opened; named by its file so that the engine loads the menu's controls

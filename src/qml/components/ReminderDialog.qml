@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Hookwarden
 
 // A reminder that arrives while the game is open: its texts and a way into the mailbox. The
@@ -8,12 +8,12 @@ import Hookwarden
 Dialog {
     id: reminderDialog
     objectName: "reminderDialog"
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min((parent ? parent.width : 0) - 48, 360)
     modal: true
     // Darkens the page in both themes (the style lightens it in the dark one).
-    Overlay.modal: Rectangle { color: Theme.scrim }
+    T.Overlay.modal: Rectangle { color: Theme.scrim }
     title: ""
     property string body
     PlainLabel {
