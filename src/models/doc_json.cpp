@@ -10,6 +10,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hw {
 
 JsonError::JsonError(qsizetype offset, const QString &path, const QString &reason)
@@ -580,56 +584,111 @@ private:
     size_t encodedBefore_ = 0;
 };
 
-bool needsEscape(char c)
+// Where the string's text goes: straight into out, escaped as it is converted, so a long
+// body is gone over once and out grows in few steps.
+void writeString(QByteArray &out, QStringView s)
 {
-    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-}
-
-void writeString(QByteArray &out, const QString &s)
-{
-    out += '"';
-    const QByteArray utf8 = s.toUtf8();
-    // E-mail bodies are full of quotes and line breaks: the plain runs between them go in
-    // one piece, as the reader takes them.
-    const char *run = utf8.constData();
-    const char *const end = run + utf8.size();
-    while (run != end) {
-        const char *stop = std::find_if(run, end, needsEscape);
-        out.append(run, stop - run);
-        if (stop == end)
+    // Each unit takes at most six bytes (a control character as \u00XX), quotes aside; a
+    // step of several units may store eight bytes before it counts how many it keeps.
+    const qsizetype start = out.size();
+    const qsizetype bound = start + 6 * s.size() + 2 + 8;
+    if (bound > out.capacity())
+        out.reserve(std::max(bound, 2 * out.capacity()));
+    out.resize(bound);
+    char *o = out.data() + start;
+    *o++ = '"';
+    const char16_t *p = s.utf16();
+    const char16_t *const end = p + s.size();
+    while (p != end) {
+        // Most of a body is plain ASCII: eight units at a time where the processor can.
+#if defined(__SSE2__)
+        while (end - p >= 8) {
+            // Narrowed to bytes with saturation (units read as signed), a unit of U+0080 or
+            // more becomes a byte of 0x80 or more, or 0: below 0x20 as a signed byte, as a
+            // control character is.
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i bytes = _mm_packus_epi16(units, units);
+            const __m128i marks = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(o), bytes);
+            const int mask = _mm_movemask_epi8(marks) & 0xFF;
+            const int plain = mask ? std::countr_zero(unsigned(mask)) : 8;
+            o += plain;
+            p += plain;
+            if (mask)
+                break;
+        }
+#endif
+        if (p == end)
             break;
-        const char c = *stop;
+        const char16_t c = *p;
+        if (c >= 0x80) {
+            if (c < 0x800) {
+                *o++ = char(0xC0 | (c >> 6));
+                *o++ = char(0x80 | (c & 0x3F));
+                ++p;
+            } else if (c < 0xD800 || c > 0xDFFF) {
+                *o++ = char(0xE0 | (c >> 12));
+                *o++ = char(0x80 | ((c >> 6) & 0x3F));
+                *o++ = char(0x80 | (c & 0x3F));
+                ++p;
+            } else {
+                // Surrogates, paired or not, as the toolkit's own conversion writes them:
+                // the run of them up to the next other unit, so no pair is split.
+                const char16_t *q = p;
+                while (q != end && *q >= 0xD800 && *q <= 0xDFFF)
+                    ++q;
+                const QByteArray utf8 = QStringView(p, q).toUtf8();
+                std::memcpy(o, utf8.constData(), size_t(utf8.size()));
+                o += utf8.size();
+                p = q;
+            }
+            continue;
+        }
+        ++p;
         switch (c) {
-        case '"':
-            out += "\\\"";
+        case u'"':
+            *o++ = '\\';
+            *o++ = '"';
             break;
-        case '\\':
-            out += "\\\\";
+        case u'\\':
+            *o++ = '\\';
+            *o++ = '\\';
             break;
-        case '\n':
-            out += "\\n";
+        case u'\n':
+            *o++ = '\\';
+            *o++ = 'n';
             break;
-        case '\r':
-            out += "\\r";
+        case u'\r':
+            *o++ = '\\';
+            *o++ = 'r';
             break;
-        case '\t':
-            out += "\\t";
+        case u'\t':
+            *o++ = '\\';
+            *o++ = 't';
             break;
-        case '\b':
-            out += "\\b";
+        case u'\b':
+            *o++ = '\\';
+            *o++ = 'b';
             break;
-        case '\f':
-            out += "\\f";
+        case u'\f':
+            *o++ = '\\';
+            *o++ = 'f';
             break;
-        default: {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-            out += buf;
+        default:
+            if (c < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                std::memcpy(o, "\\u00", 4);
+                o[4] = hex[c >> 4];
+                o[5] = hex[c & 0xF];
+                o += 6;
+            } else {
+                *o++ = char(c);
+            }
         }
-        }
-        run = stop + 1;
     }
-    out += '"';
+    *o++ = '"';
+    out.resize(o - out.constData());
 }
 
 void newline(QByteArray &out, bool indented, int depth)
