@@ -465,10 +465,12 @@ private slots:
                     '{' + expected(text) + ':' + expected(text + text) + '}');
             }
         QCOMPARE(docjson::serialize(DocValue(QString())), QByteArray("\"\""));
-        // A long text grows the output in few steps, and the strings after it land behind it.
+        // Texts that write longer than they are grow the output on the way, and what follows
+        // lands behind them.
         const QString body = QString(5000, u'x') + QChar(0xe9) + QStringLiteral("\"<p>\"");
-        QCOMPARE(docjson::serialize(DocValue(DocList { body, QStringLiteral("a"), body })),
-            '[' + expected(body) + ",\"a\"," + expected(body) + ']');
+        const QString controls = QString(300, QChar(1)) + QString(300, QChar(0x20ac)) + QStringLiteral("end");
+        QCOMPARE(docjson::serialize(DocValue(DocList { body, QStringLiteral("a"), controls, body })),
+            '[' + expected(body) + ",\"a\"," + expected(controls) + ',' + expected(body) + ']');
     }
 
     // A reader of many documents lends each key's text to the next document: whatever keys
