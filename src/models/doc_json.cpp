@@ -597,6 +597,10 @@ public:
     QByteArray take()
     {
         out_.resize(o_ ? o_ - out_.constData() : 0);
+        // Texts are often kept (a batch of writes holds all of its documents): give back what
+        // the last doubling left over, which shrinks the block where it lies.
+        if (out_.capacity() - out_.size() > out_.size() / 8 + 64)
+            out_.squeeze();
         return std::move(out_);
     }
 
