@@ -66,9 +66,11 @@ void WriteBatch::clearCollection(const QString &collection)
     ops_.push_back(Op { Op::Kind::Clear, collection, {}, {} });
 }
 
-void WriteBatch::put(const QString &collection, const QString &key, DocMap body)
+void WriteBatch::put(const QString &collection, const QString &key, const DocMap &body)
 {
-    ops_.push_back(Op { Op::Kind::Put, collection, key, std::move(body) });
+    // Written now rather than at the commit: the batch keeps no copy of the document, and
+    // the transaction holds the store's write lock only for the SQL.
+    ops_.push_back(Op { Op::Kind::Put, collection, key, docjson::serialize(DocValue(body)) });
 }
 
 void WriteBatch::setMeta(const QString &key, const QString &value)
@@ -364,7 +366,7 @@ QStringList WriteBatch::applyTo(SqliteConnection &c, const std::function<void(qs
         }
         case Op::Kind::Put: {
             StatementUse s = c.use(upsertSql);
-            s->bind(1, op.collection).bind(2, op.key).bind(3, QByteArrayView(docjson::serialize(DocValue(op.body))));
+            s->bind(1, op.collection).bind(2, op.key).bind(3, QByteArrayView(op.json));
             s->run();
             break;
         }

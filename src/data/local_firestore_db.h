@@ -21,7 +21,7 @@ class WriteBatch {
 public:
     // Removes every document of the collection; puts that follow in the batch come after.
     void clearCollection(const QString &collection);
-    void put(const QString &collection, const QString &key, DocMap body);
+    void put(const QString &collection, const QString &key, const DocMap &body);
     void setMeta(const QString &key, const QString &value);
     [[nodiscard]] qsizetype size() const { return qsizetype(ops_.size()); }
 
@@ -35,7 +35,7 @@ private:
         enum class Kind { Clear, Put, Meta } kind;
         QString collection; // or the meta key
         QString key; // or the meta value
-        DocMap body;
+        QByteArray json; // the body as stored, written when it is put
     };
     std::vector<Op> ops_;
 };

@@ -10,6 +10,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hw {
 
 JsonError::JsonError(qsizetype offset, const QString &path, const QString &reason)
@@ -580,121 +584,218 @@ private:
     size_t encodedBefore_ = 0;
 };
 
-bool needsEscape(char c)
-{
-    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-}
+// Writes JSON text into one buffer it grows itself, so a document is gone over once and
+// each piece lands without a call of its own. The buffer grows as a plain ASCII text needs
+// and twice as fast when it must, so it ends no more than twice the size it holds.
+class Writer {
+public:
+    explicit Writer(bool indented)
+        : indented_(indented)
+    {
+    }
 
-void writeString(QByteArray &out, const QString &s)
-{
-    out += '"';
-    const QByteArray utf8 = s.toUtf8();
-    // E-mail bodies are full of quotes and line breaks: the plain runs between them go in
-    // one piece, as the reader takes them.
-    const char *run = utf8.constData();
-    const char *const end = run + utf8.size();
-    while (run != end) {
-        const char *stop = std::find_if(run, end, needsEscape);
-        out.append(run, stop - run);
-        if (stop == end)
+    QByteArray take()
+    {
+        out_.resize(o_ ? o_ - out_.constData() : 0);
+        // Texts are often kept (a batch of writes holds all of its documents): give back what
+        // the last doubling left over, which shrinks the block where it lies.
+        if (out_.capacity() - out_.size() > out_.size() / 8 + 64)
+            out_.squeeze();
+        return std::move(out_);
+    }
+
+    void value(const DocValue &v, int depth)
+    {
+        switch (v.kind()) {
+        case DocValue::Kind::Null:
+            put("null");
             break;
-        const char c = *stop;
+        case DocValue::Kind::Bool:
+            put(v.toBool() ? "true" : "false");
+            break;
+        case DocValue::Kind::Int:
+            put(QByteArray::number(qlonglong(v.toInt())));
+            break;
+        case DocValue::Kind::Double:
+            if (std::isfinite(v.toDouble()))
+                put(numberText(v.toDouble()).toLatin1());
+            else
+                put("null");
+            break;
+        case DocValue::Kind::Text:
+            string(v.toText());
+            break;
+        case DocValue::Kind::List: {
+            const DocList &list = v.toList();
+            put('[');
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (i)
+                    put(',');
+                newline(depth + 1);
+                value(list[i], depth + 1);
+            }
+            if (!list.empty())
+                newline(depth);
+            put(']');
+            break;
+        }
+        case DocValue::Kind::Map: {
+            const DocMap &map = v.toMap();
+            put('{');
+            bool first = true;
+            for (const auto &[key, item] : map.entries()) {
+                if (!first)
+                    put(',');
+                first = false;
+                newline(depth + 1);
+                string(key);
+                put(indented_ ? QByteArrayView(": ") : QByteArrayView(":"));
+                value(item, depth + 1);
+            }
+            if (!map.isEmpty())
+                newline(depth);
+            put('}');
+            break;
+        }
+        }
+    }
+
+private:
+    // Room for n more bytes, and for `more` after them.
+    void room(qsizetype n, qsizetype more = 0)
+    {
+        if (limit_ - o_ >= n)
+            return;
+        const qsizetype used = o_ ? o_ - out_.constData() : 0;
+        const qsizetype needed = used + n + more;
+        if (needed > out_.capacity())
+            out_.reserve(std::max(needed, 2 * out_.capacity()));
+        out_.resize(out_.capacity());
+        o_ = out_.data() + used;
+        limit_ = out_.data() + out_.size();
+    }
+
+    void put(char c)
+    {
+        room(1);
+        *o_++ = c;
+    }
+
+    void put(QByteArrayView bytes)
+    {
+        room(bytes.size());
+        std::memcpy(o_, bytes.data(), size_t(bytes.size()));
+        o_ += bytes.size();
+    }
+
+    void newline(int depth)
+    {
+        if (!indented_)
+            return;
+        room(1 + 2 * depth);
+        *o_++ = '\n';
+        std::memset(o_, ' ', size_t(2 * depth));
+        o_ += 2 * depth;
+    }
+
+    // Escaped as it is converted to UTF-8: a long body is gone over once.
+    void string(QStringView s)
+    {
+        const char16_t *p = s.utf16();
+        const char16_t *const end = p + s.size();
+        room(1 + 8, s.size() + 1);
+        *o_++ = '"';
+        while (p != end) {
+            // Most of a body is plain ASCII: eight units at a time where the processor can.
+#if defined(__SSE2__)
+            while (end - p >= 8) {
+                room(8, end - p); // a step stores eight bytes before it counts how many it keeps
+                // Narrowed to bytes with saturation (units read as signed), a unit of U+0080
+                // or more becomes a byte of 0x80 or more, or 0: below 0x20 as a signed byte,
+                // as a control character is.
+                const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+                const __m128i bytes = _mm_packus_epi16(units, units);
+                const __m128i marks = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                    _mm_or_si128(
+                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(o_), bytes);
+                const int mask = _mm_movemask_epi8(marks) & 0xFF;
+                const int plain = mask ? std::countr_zero(unsigned(mask)) : 8;
+                o_ += plain;
+                p += plain;
+                if (mask)
+                    break;
+            }
+#endif
+            if (p == end)
+                break;
+            const char16_t c = *p;
+            if (c >= 0xD800 && c <= 0xDFFF) {
+                // Surrogates, paired or not, as the toolkit's own conversion writes them: the
+                // run of them up to the next other unit, so no pair is split.
+                const char16_t *q = p;
+                while (q != end && *q >= 0xD800 && *q <= 0xDFFF)
+                    ++q;
+                const QByteArray utf8 = QStringView(p, q).toUtf8();
+                p = q;
+                room(utf8.size(), end - p + 1);
+                std::memcpy(o_, utf8.constData(), size_t(utf8.size()));
+                o_ += utf8.size();
+                continue;
+            }
+            ++p;
+            room(6, end - p + 1);
+            if (c >= 0x800) {
+                *o_++ = char(0xE0 | (c >> 12));
+                *o_++ = char(0x80 | ((c >> 6) & 0x3F));
+                *o_++ = char(0x80 | (c & 0x3F));
+            } else if (c >= 0x80) {
+                *o_++ = char(0xC0 | (c >> 6));
+                *o_++ = char(0x80 | (c & 0x3F));
+            } else if (const char e = escapeLetter(c)) {
+                *o_++ = '\\';
+                *o_++ = e;
+            } else if (c < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                std::memcpy(o_, "\\u00", 4);
+                o_[4] = hex[c >> 4];
+                o_[5] = hex[c & 0xF];
+                o_ += 6;
+            } else {
+                *o_++ = char(c);
+            }
+        }
+        put('"');
+    }
+
+    // The letter of the short escape of c, or 0 when it has none.
+    static char escapeLetter(char16_t c)
+    {
         switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        default: {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-            out += buf;
+        case u'"':
+            return '"';
+        case u'\\':
+            return '\\';
+        case u'\n':
+            return 'n';
+        case u'\r':
+            return 'r';
+        case u'\t':
+            return 't';
+        case u'\b':
+            return 'b';
+        case u'\f':
+            return 'f';
+        default:
+            return 0;
         }
-        }
-        run = stop + 1;
     }
-    out += '"';
-}
 
-void newline(QByteArray &out, bool indented, int depth)
-{
-    if (!indented)
-        return;
-    out += '\n';
-    out += QByteArray(depth * 2, ' ');
-}
-
-void write(QByteArray &out, const DocValue &v, bool indented, int depth)
-{
-    switch (v.kind()) {
-    case DocValue::Kind::Null:
-        out += "null";
-        break;
-    case DocValue::Kind::Bool:
-        out += v.toBool() ? "true" : "false";
-        break;
-    case DocValue::Kind::Int:
-        out += QByteArray::number(qlonglong(v.toInt()));
-        break;
-    case DocValue::Kind::Double:
-        if (std::isfinite(v.toDouble()))
-            out += numberText(v.toDouble()).toLatin1();
-        else
-            out += "null";
-        break;
-    case DocValue::Kind::Text:
-        writeString(out, v.toText());
-        break;
-    case DocValue::Kind::List: {
-        const DocList &list = v.toList();
-        out += '[';
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (i)
-                out += ',';
-            newline(out, indented, depth + 1);
-            write(out, list[i], indented, depth + 1);
-        }
-        if (!list.empty())
-            newline(out, indented, depth);
-        out += ']';
-        break;
-    }
-    case DocValue::Kind::Map: {
-        const DocMap &map = v.toMap();
-        out += '{';
-        bool first = true;
-        for (const auto &[key, value] : map.entries()) {
-            if (!first)
-                out += ',';
-            first = false;
-            newline(out, indented, depth + 1);
-            writeString(out, key);
-            out += indented ? ": " : ":";
-            write(out, value, indented, depth + 1);
-        }
-        if (!map.isEmpty())
-            newline(out, indented, depth);
-        out += '}';
-        break;
-    }
-    }
-}
+    QByteArray out_;
+    char *o_ = nullptr;
+    char *limit_ = nullptr;
+    bool indented_;
+};
 
 } // namespace
 
@@ -751,9 +852,9 @@ DocValue parse(
 
 QByteArray serialize(const DocValue &value, bool indented)
 {
-    QByteArray out;
-    write(out, value, indented, 0);
-    return out;
+    Writer writer(indented);
+    writer.value(value, 0);
+    return writer.take();
 }
 
 } // namespace hw::docjson

@@ -408,6 +408,71 @@ private slots:
         }
     }
 
+    // The writer takes plain text several units at a time and converts as it escapes: every
+    // unit that needs a look, wherever it falls in such a step, is written as the text's
+    // UTF-8 with the escapes of JSON, and a text made in code with a lone surrogate as the
+    // toolkit's conversion writes it.
+    void writerEscapesEveryPlaceOfASpecialUnit()
+    {
+        auto expected = [](const QString &text) {
+            QByteArray out = "\"";
+            for (const char c : text.toUtf8()) {
+                switch (c) {
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
+                default:
+                    if (static_cast<unsigned char>(c) < 0x20)
+                        out += "\\u00" + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+                    else
+                        out += c;
+                }
+            }
+            return out + '"';
+        };
+        const QString plain = QStringLiteral("abcdefghijk"); // a few steps' worth
+        const std::vector<QString> specials {
+            QStringLiteral("\""), QStringLiteral("\\"), QStringLiteral("\n"), QString(QChar(0)), QString(QChar(0x1f)),
+            QString(QChar(0x7f)), QString(QChar(0xe9)), QString(QChar(0x7ff)), QString(QChar(0x800)),
+            QString(QChar(0x20ac)), QString(QChar(0xfeff)), QString(QChar(0xffff)), QString::fromUtf16(u"\U0001F600"),
+            QString(QChar(0xd83d)), // lone high surrogate
+            QString(QChar(0xde00)), // lone low surrogate
+            QString(QChar(0xde00)) + QChar(0xd83d), // the wrong way round
+        };
+        for (const QString &special : specials)
+            for (qsizetype at = 0; at <= plain.size(); ++at) {
+                const QString text = plain.left(at) + special + plain.mid(at);
+                QCOMPARE(docjson::serialize(DocValue(text)), expected(text));
+                QCOMPARE(docjson::serialize(DocValue(DocMap { { text, DocValue(text + text) } })),
+                    '{' + expected(text) + ':' + expected(text + text) + '}');
+            }
+        QCOMPARE(docjson::serialize(DocValue(QString())), QByteArray("\"\""));
+        // Texts that write longer than they are grow the output on the way, and what follows
+        // lands behind them.
+        const QString body = QString(5000, u'x') + QChar(0xe9) + QStringLiteral("\"<p>\"");
+        const QString controls = QString(300, QChar(1)) + QString(300, QChar(0x20ac)) + QStringLiteral("end");
+        QCOMPARE(docjson::serialize(DocValue(DocList { body, QStringLiteral("a"), controls, body })),
+            '[' + expected(body) + ",\"a\"," + expected(controls) + ',' + expected(body) + ']');
+    }
+
     // A reader of many documents lends each key's text to the next document: whatever keys
     // come, in whatever number, every document reads as it does alone.
     void keyMemoryReadsEveryKeyAsWritten()
