@@ -40,6 +40,10 @@ public:
         = 0;
     // From now on target follows the authentication state.
     virtual void bindAuthStateChange(AuthStateTarget target) = 0;
+    // The signed-in account when the back end knows it without waiting, one restored from
+    // the last run included: what bindAuthStateChange would announce at once. None when
+    // nobody is signed in, or while the back end is still learning it (a keyring read).
+    [[nodiscard]] virtual std::optional<FirebaseUser> knownAccount() const { return std::nullopt; }
 
     // True when a password reset leaves its code with the organisation's administrator,
     // who hands it to the player, instead of sending an e-mail.

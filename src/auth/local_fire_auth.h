@@ -44,6 +44,7 @@ public:
     QCoro::Task<> deleteUserAbstract(QString uid) override;
     QCoro::Task<EmailChangeResult> updateEmailAbstract(QString uid, QString email, OnEmailChanged onSuccess) override;
     void bindAuthStateChange(AuthStateTarget target) override;
+    [[nodiscard]] std::optional<FirebaseUser> knownAccount() const override { return current_; }
     // The player enters the code the administrator took from the outbox. A wrong code counts
     // as a failed sign-in, so guessing codes locks the account like guessing passwords.
     [[nodiscard]] bool resetCodeFromAdministrator() const override { return true; }

@@ -78,6 +78,12 @@ AuthController::~AuthController() = default;
 void AuthController::onInit()
 {
     adapter_ = factory_();
+    // A sign-in kept from the last run that the back end knows at once makes the first screen
+    // the player's, waiting for their document: otherwise the sign-in page would be built for
+    // the first frame and replaced right after it, its controls, pictures and fonts loaded for
+    // nothing. The document is followed once the state is announced, after the first frame.
+    if (const auto known = adapter_->knownAccount())
+        with_.users.expectAccount(known->uid);
 }
 
 void AuthController::onReady()

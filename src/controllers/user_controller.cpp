@@ -68,14 +68,18 @@ void UserController::dropPlayer()
     }
 }
 
+void UserController::expectAccount(const QString &uid)
+{
+    if (account_ == uid)
+        return;
+    dropPlayer();
+    account_ = uid;
+    emit playerChanged();
+}
+
 void UserController::bindUserStream(const QString &uid)
 {
-    const bool anotherPlayer = account_ != uid;
-    if (anotherPlayer) {
-        dropPlayer();
-        account_ = uid;
-        emit playerChanged();
-    }
+    expectAccount(uid);
     log(QStringLiteral("Going to bind the current user stream"));
     currentUserSubscription_ = db_.currentUserStream(uid,
         { [this](UserModel user) {

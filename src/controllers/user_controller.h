@@ -41,8 +41,11 @@ public:
 
     // The uid of the signed-in account this controller follows; empty when nobody is.
     [[nodiscard]] const QString &account() const { return account_; }
-    // Follows the signed-in account's document. Another account than the one followed so
-    // far first drops the previous player's document and tells playerChanged.
+    // The account that is signed in, before its document is followed: screens show that
+    // player's (waiting for the document) from now on. Another account than the one followed
+    // so far first drops the previous player's document and tells playerChanged.
+    void expectAccount(const QString &uid);
+    // Expects the account (expectAccount) and follows its document.
     void bindUserStream(const QString &uid);
     // Nobody is signed in any more: the player's document and the list of players go, and
     // playerChanged tells it. Does nothing when no account was followed.

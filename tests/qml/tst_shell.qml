@@ -198,9 +198,9 @@ TestCase {
     }
 
     // A sign-in on the first page builds one dashboard, the switch's: the account
-    // controller's request for "/home" finds it there. A start with a kept sign-in takes this
-    // way too: the controller learns who is signed in after the first frame, on the sign-in
-    // page.
+    // controller's request for "/home" finds it there. A start with a kept sign-in that the
+    // back end learns only after the first frame (the cloud's, from the keyring) takes this
+    // way too; one the embedded accounts restore shows the dashboard from the first frame.
     function test_aSignInOnTheFirstPageBuildsOneDashboard() {
         // Signing out also lets go of whoever the tests before signed in.
         TestGame.signUp("Noor Vale", "noor@example.com", "Harbour4x")

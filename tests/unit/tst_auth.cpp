@@ -354,6 +354,44 @@ private slots:
         QVERIFY(waitFor([&] { return !nextRun.isSignedIn(); }));
     }
 
+    // The next run knows a kept sign-in before its first frame, so its first screen is the
+    // player's (waiting for the document) rather than a sign-in page replaced right after.
+    // The document is followed once the state is announced.
+    void aKeptSignInIsKnownBeforeTheFirstFrame_data()
+    {
+        QTest::addColumn<bool>("signedOut");
+        QTest::newRow("kept sign-in") << false;
+        QTest::newRow("signed out") << true;
+    }
+
+    void aKeptSignInIsKnownBeforeTheFirstFrame()
+    {
+        QFETCH(bool, signedOut);
+        const QString uid = signUp("alex@example.com");
+        if (signedOut)
+            hw::testing::await(auth().signOut());
+        auto &users = service<UserController>();
+        users.unbindUser(); // a new run follows nobody yet
+
+        AuthController nextRun(
+            { FirebaseDB::instance(), service<NoticeQueue>(), service<LoadingOverlay>(), service<Navigation>(), users,
+                service<LanguageController>(), service<PhishingReasonController>(), service<PhishingTypeController>() },
+            [this] {
+                return std::make_unique<LocalFireAuth>(
+                    game_->store().connection(), LocalFireAuth::Options { resetOutboxPath(), {} });
+            });
+        nextRun.onInit();
+        QCOMPARE(users.account(), signedOut ? QString() : uid);
+        QVERIFY(!users.currentUser());
+
+        LogCapture log;
+        nextRun.onReady();
+        QVERIFY(waitFor([&] { return log.contains("handleAuthChanged"); }));
+        QVERIFY(waitFor([&] { return signedOut || users.currentUser().has_value(); }));
+        QCOMPARE(users.account(), signedOut ? QString() : uid);
+        QCOMPARE(users.currentUser().has_value(), !signedOut);
+    }
+
     void lockedAccountSaysSoAndForHowLong()
     {
         signUp("alex@example.com");

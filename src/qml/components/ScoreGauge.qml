@@ -32,6 +32,10 @@ Item {
     onLevelChanged: dial.requestPaint()
     onColourChanged: dial.requestPaint()
     onWidthChanged: dial.requestPaint()
+    // Painted only while shown. Hidden (the dashboard waiting for the player's document), it
+    // would paint an image of the empty gauge that the first real paint then copies: two
+    // images of the dial for a moment instead of one.
+    onVisibleChanged: if (visible) dial.requestPaint()
 
     Canvas {
         id: dial
@@ -56,6 +60,8 @@ Item {
         }
 
         onPaint: {
+            if (!gauge.visible)
+                return
             const ctx = getContext("2d")
             ctx.reset()
             const cx = width / 2
