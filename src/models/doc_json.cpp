@@ -10,6 +10,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hw {
 
 JsonError::JsonError(qsizetype offset, const QString &path, const QString &reason)
@@ -164,6 +168,37 @@ constexpr std::uint64_t notPlainBytes(std::uint64_t w)
     auto zeroBytes = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
     const std::uint64_t control = (w - ones * 0x20) & ~w & highs;
     return (w & highs) | control | zeroBytes(w ^ (ones * '"')) | zeroBytes(w ^ (ones * '\\'));
+}
+
+// Passes over the plain ASCII from p, several bytes at a time, to the first byte that
+// notPlainBytes marks or to where fewer bytes are left than one step takes; the caller
+// looks at the rest one byte at a time. E-mail bodies are thousands of such bytes.
+const unsigned char *skipPlainAscii(const unsigned char *p, const unsigned char *end)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        // Compared as signed bytes, 0x80 and above are below the space too: the UTF-8 to check.
+        const __m128i marks = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), _mm_cmplt_epi8(v, space));
+        if (const auto mask = unsigned(_mm_movemask_epi8(marks)))
+            return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p, sizeof w);
+            if (const std::uint64_t marks = notPlainBytes(w))
+                return p + std::countr_zero(marks) / 8;
+            p += 8;
+        }
+    }
+    return p;
 }
 
 class Parser {
@@ -364,21 +399,9 @@ private:
         const auto *end = data + in_.size();
         const unsigned char *p = data + pos_;
         while (p != end) {
-            // Most of a run is plain ASCII: pass over it eight bytes at a time.
-            if constexpr (std::endian::native == std::endian::little) {
-                while (end - p >= 8) {
-                    std::uint64_t w = 0;
-                    std::memcpy(&w, p, sizeof w);
-                    const std::uint64_t marks = notPlainBytes(w);
-                    if (marks) {
-                        p += std::countr_zero(marks) / 8;
-                        break;
-                    }
-                    p += 8;
-                }
-                if (p == end)
-                    break;
-            }
+            p = skipPlainAscii(p, end);
+            if (p == end)
+                break;
             const unsigned char c = *p;
             if (c < 0x80) {
                 if (c == '"' || c == '\\' || c < 0x20)
