@@ -482,9 +482,9 @@ private:
         // Most strings hold no escapes: take them in one piece.
         qsizetype end = plainRunEnd();
         if (end < in_.size() && in_[end] == '"') {
-            QString s = QString::fromUtf8(in_.data() + pos_, end - pos_);
+            const QByteArrayView utf8 = in_.sliced(pos_, end - pos_);
             pos_ = end + 1;
-            return s;
+            return keys_ ? keys_->value(utf8) : QString::fromUtf8(utf8);
         }
         // Bodies of e-mails are full of escapes: copy the plain runs between them whole. The
         // text never decodes longer than it is written, so one buffer of that size holds it.
@@ -721,42 +721,52 @@ void write(QByteArray &out, const DocValue &v, bool indented, int depth)
 
 } // namespace
 
-QString KeyMemory::key(QByteArrayView utf8)
+QString KeyMemory::Table::text(QByteArrayView utf8)
 {
-    if (utf8.isEmpty() || utf8.size() > maxLength)
+    const qsizetype size = utf8.size();
+    if (size == 0 || size > maxLength)
         return QString::fromUtf8(utf8);
-    // FNV-1a: keys differ in few bytes, and this spreads them over the slots.
-    std::uint32_t hash = 2166136261U;
-    unsigned char high = 0;
-    for (char c : utf8) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
-        high |= static_cast<unsigned char>(c);
+    // A multiply-and-shift hash, eight bytes at a step: texts differ in few bytes, and this
+    // spreads them over the slots. The same steps find a byte of 0x80 or more.
+    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t hash = std::uint64_t(size);
+    std::uint64_t bytes = 0;
+    auto mix = [&](std::uint64_t w) {
+        bytes |= w;
+        hash = (hash ^ w) * multiplier;
+        hash ^= hash >> 29;
+    };
+    const char *p = utf8.data();
+    const char *const end = p + size;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, sizeof w);
+        mix(w);
     }
-    if (high >= 0x80)
+    if (p != end) {
+        std::uint64_t w = 0;
+        for (int shift = 0; p != end; ++p, shift += 8)
+            w |= std::uint64_t(static_cast<unsigned char>(*p)) << shift;
+        mix(w);
+    }
+    if (bytes & 0x8080808080808080ULL)
         return QString::fromUtf8(utf8);
     if (slots_.empty())
         slots_.resize(slotCount);
-    auto holds = [utf8](const QString &text) {
-        if (text.size() != utf8.size())
-            return false;
-        const QChar *t = text.constData();
-        for (qsizetype i = 0; i < utf8.size(); ++i)
-            if (t[i].unicode() != char16_t(utf8[i]))
-                return false;
-        return true;
-    };
-    const std::size_t first = hash % slotCount;
+    const auto tag = std::uint32_t(hash >> 32);
+    const QLatin1StringView ascii(utf8.data(), size);
+    const std::size_t first = std::size_t(hash) % slotCount;
     for (std::size_t i = 0; i < probes; ++i) {
-        QString &slot = slots_[(first + i) % slotCount];
-        if (slot.isNull()) {
-            slot = QString::fromLatin1(utf8);
-            return slot;
+        Slot &slot = slots_[(first + i) % slotCount];
+        if (slot.text.isNull()) {
+            slot = Slot { tag, QString(ascii) };
+            return slot.text;
         }
-        if (holds(slot))
-            return slot;
+        if (slot.tag == tag && QStringView(slot.text) == ascii)
+            return slot.text;
     }
-    slots_[first] = QString::fromLatin1(utf8);
-    return slots_[first];
+    slots_[first] = Slot { tag, QString(ascii) };
+    return slots_[first].text;
 }
 
 DocValue parse(QByteArrayView json, KeyMemory *keys)
