@@ -78,39 +78,43 @@ private:
 // write reads only the rows whose version changed, yet delivers the whole result.
 template<typename Model> class RowCache {
 public:
+    // Valid until the next call: a new row may move the others.
     const ReadRow<Model> &row(
         const StoredRows &rows, std::int64_t id, std::int64_t version, std::optional<QByteArrayView> body)
     {
-        auto it = previous_.find(id);
-        if (it != previous_.end() && it->version == version)
-            return current_.emplace(id, std::move(*it))->row;
+        auto it = rows_.find(id);
+        if (it != rows_.end() && it->version == version) {
+            it->run = run_;
+            return it->row;
+        }
         const QByteArray fetched = body ? QByteArray() : rows.body(id);
-        return current_.emplace(id, Cached { version, ReadRow<Model>::read(rows, id, body ? *body : fetched, keys_) })
-            ->row;
+        Cached read { version, run_, ReadRow<Model>::read(rows, id, body ? *body : fetched, keys_) };
+        if (it != rows_.end())
+            *it = std::move(read);
+        else
+            it = rows_.emplace(id, std::move(read));
+        return it->row;
     }
-    [[nodiscard]] bool isEmpty() const { return previous_.isEmpty(); }
-    // Rows not seen in this run are gone from the result; forget them.
+    [[nodiscard]] bool isEmpty() const { return rows_.isEmpty(); }
+    // Rows not seen in this run are gone from the result; forget them. Each row stays where
+    // it is, rather than moving to a table of this run.
     void endRun()
     {
-        previous_ = std::move(current_);
-        current_.clear();
+        rows_.removeIf([this](const auto &entry) { return entry.value().run != run_; });
+        ++run_;
     }
-    // A run that failed half-way: what it took over from the previous run goes back.
-    void abandonRun()
-    {
-        for (auto it = current_.begin(); it != current_.end(); ++it)
-            previous_.insert(it.key(), std::move(it.value()));
-        current_.clear();
-    }
+    // A run that failed half-way: what it read stays, and so does what it did not reach.
+    void abandonRun() { ++run_; }
 
 private:
     struct Cached {
         std::int64_t version = 0;
+        std::uint64_t run = 0; // the last run that had the row
         ReadRow<Model> row;
     };
-    QHash<std::int64_t, Cached> previous_;
-    QHash<std::int64_t, Cached> current_;
-    // The rows of one query share their keys' texts.
+    QHash<std::int64_t, Cached> rows_;
+    std::uint64_t run_ = 0;
+    // The rows of one query share their keys' texts and their short values.
     docjson::KeyMemory keys_;
 };
 

@@ -170,6 +170,37 @@ constexpr std::uint64_t notPlainBytes(std::uint64_t w)
     return (w & highs) | control | zeroBytes(w ^ (ones * '"')) | zeroBytes(w ^ (ones * '\\'));
 }
 
+// Passes over the plain ASCII from p, several bytes at a time, to the first byte that
+// notPlainBytes marks or to where fewer bytes are left than one step takes; the caller
+// looks at the rest one byte at a time. E-mail bodies are thousands of such bytes.
+const unsigned char *skipPlainAscii(const unsigned char *p, const unsigned char *end)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        // Compared as signed bytes, 0x80 and above are below the space too: the UTF-8 to check.
+        const __m128i marks = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), _mm_cmplt_epi8(v, space));
+        if (const auto mask = unsigned(_mm_movemask_epi8(marks)))
+            return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p, sizeof w);
+            if (const std::uint64_t marks = notPlainBytes(w))
+                return p + std::countr_zero(marks) / 8;
+            p += 8;
+        }
+    }
+    return p;
+}
+
 class Parser {
 public:
     explicit Parser(QByteArrayView in, KeyMemory *keys)
@@ -368,21 +399,9 @@ private:
         const auto *end = data + in_.size();
         const unsigned char *p = data + pos_;
         while (p != end) {
-            // Most of a run is plain ASCII: pass over it eight bytes at a time.
-            if constexpr (std::endian::native == std::endian::little) {
-                while (end - p >= 8) {
-                    std::uint64_t w = 0;
-                    std::memcpy(&w, p, sizeof w);
-                    const std::uint64_t marks = notPlainBytes(w);
-                    if (marks) {
-                        p += std::countr_zero(marks) / 8;
-                        break;
-                    }
-                    p += 8;
-                }
-                if (p == end)
-                    break;
-            }
+            p = skipPlainAscii(p, end);
+            if (p == end)
+                break;
             const unsigned char c = *p;
             if (c < 0x80) {
                 if (c == '"' || c == '\\' || c < 0x20)
@@ -463,9 +482,9 @@ private:
         // Most strings hold no escapes: take them in one piece.
         qsizetype end = plainRunEnd();
         if (end < in_.size() && in_[end] == '"') {
-            QString s = QString::fromUtf8(in_.data() + pos_, end - pos_);
+            const QByteArrayView utf8 = in_.sliced(pos_, end - pos_);
             pos_ = end + 1;
-            return s;
+            return keys_ ? keys_->value(utf8) : QString::fromUtf8(utf8);
         }
         // Bodies of e-mails are full of escapes: copy the plain runs between them whole. The
         // text never decodes longer than it is written, so one buffer of that size holds it.
@@ -799,42 +818,52 @@ private:
 
 } // namespace
 
-QString KeyMemory::key(QByteArrayView utf8)
+QString KeyMemory::Table::text(QByteArrayView utf8)
 {
-    if (utf8.isEmpty() || utf8.size() > maxLength)
+    const qsizetype size = utf8.size();
+    if (size == 0 || size > maxLength)
         return QString::fromUtf8(utf8);
-    // FNV-1a: keys differ in few bytes, and this spreads them over the slots.
-    std::uint32_t hash = 2166136261U;
-    unsigned char high = 0;
-    for (char c : utf8) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
-        high |= static_cast<unsigned char>(c);
+    // A multiply-and-shift hash, eight bytes at a step: texts differ in few bytes, and this
+    // spreads them over the slots. The same steps find a byte of 0x80 or more.
+    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t hash = std::uint64_t(size);
+    std::uint64_t bytes = 0;
+    auto mix = [&](std::uint64_t w) {
+        bytes |= w;
+        hash = (hash ^ w) * multiplier;
+        hash ^= hash >> 29;
+    };
+    const char *p = utf8.data();
+    const char *const end = p + size;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, sizeof w);
+        mix(w);
     }
-    if (high >= 0x80)
+    if (p != end) {
+        std::uint64_t w = 0;
+        for (int shift = 0; p != end; ++p, shift += 8)
+            w |= std::uint64_t(static_cast<unsigned char>(*p)) << shift;
+        mix(w);
+    }
+    if (bytes & 0x8080808080808080ULL)
         return QString::fromUtf8(utf8);
     if (slots_.empty())
         slots_.resize(slotCount);
-    auto holds = [utf8](const QString &text) {
-        if (text.size() != utf8.size())
-            return false;
-        const QChar *t = text.constData();
-        for (qsizetype i = 0; i < utf8.size(); ++i)
-            if (t[i].unicode() != char16_t(utf8[i]))
-                return false;
-        return true;
-    };
-    const std::size_t first = hash % slotCount;
+    const auto tag = std::uint32_t(hash >> 32);
+    const QLatin1StringView ascii(utf8.data(), size);
+    const std::size_t first = std::size_t(hash) % slotCount;
     for (std::size_t i = 0; i < probes; ++i) {
-        QString &slot = slots_[(first + i) % slotCount];
-        if (slot.isNull()) {
-            slot = QString::fromLatin1(utf8);
-            return slot;
+        Slot &slot = slots_[(first + i) % slotCount];
+        if (slot.text.isNull()) {
+            slot = Slot { tag, QString(ascii) };
+            return slot.text;
         }
-        if (holds(slot))
-            return slot;
+        if (slot.tag == tag && QStringView(slot.text) == ascii)
+            return slot.text;
     }
-    slots_[first] = QString::fromLatin1(utf8);
-    return slots_[first];
+    slots_[first] = Slot { tag, QString(ascii) };
+    return slots_[first].text;
 }
 
 DocValue parse(QByteArrayView json, KeyMemory *keys)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -31,22 +32,38 @@ private:
 // (floating point) apart, which the document reading rules rely on.
 namespace docjson {
 
-// The keys a reader of many documents has met, so that each key's text is made once and
-// the documents share it: lists of documents repeat the same few keys. It holds a bounded
-// number of short keys; a key it does not hold is made as usual.
+// The short texts a reader of many documents has met, so that each is made once and the
+// documents share it: lists of documents repeat the same few keys, and many of the same
+// values (an e-mail's language, sender, zones, reasons and types). It holds a bounded
+// number of short ASCII texts; a text it does not hold is made as usual.
 class KeyMemory {
 public:
     // The text of a key written without escapes, as UTF-8 the reader has checked.
-    QString key(QByteArrayView utf8);
+    QString key(QByteArrayView utf8) { return keys_.text(utf8); }
+    // The same for a string value. Values have their own room, so the many met only once
+    // (ids, subjects, dates) do not push out the keys.
+    QString value(QByteArrayView utf8) { return values_.text(utf8); }
 
 private:
-    // Short ASCII keys only: every key of the game's documents is one.
-    static constexpr qsizetype maxLength = 40;
-    // Open addressing over a few neighbouring slots; when they are all taken by other keys,
-    // the first gives way.
-    static constexpr std::size_t slotCount = 256;
-    static constexpr std::size_t probes = 4;
-    std::vector<QString> slots_; // made at the first key
+    class Table {
+    public:
+        QString text(QByteArrayView utf8);
+
+    private:
+        // Short ASCII texts only: every key of the game's documents is one.
+        static constexpr qsizetype maxLength = 40;
+        // Open addressing over a few neighbouring slots; when they are all taken by other
+        // texts, the first gives way.
+        static constexpr std::size_t slotCount = 256;
+        static constexpr std::size_t probes = 4;
+        struct Slot {
+            std::uint32_t tag = 0; // the high half of the text's hash
+            QString text;
+        };
+        std::vector<Slot> slots_; // made at the first text
+    };
+    Table keys_;
+    Table values_;
 };
 
 // Refuses, rather than changes, what it cannot keep exactly: a number beyond the range of

@@ -14,7 +14,10 @@ DocMap::DocMap(std::initializer_list<Entry> entries)
 
 const DocValue *DocMap::find(QStringView key) const
 {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry &e) { return e.first == key; });
+    // Every reading rule looks keys up here, and a document's keys mostly differ in length:
+    // that settles most of them without comparing their texts.
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+        [&](const Entry &e) { return e.first.size() == key.size() && QStringView(e.first) == key; });
     return it == entries_.end() ? nullptr : &it->second;
 }
 

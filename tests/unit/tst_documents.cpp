@@ -367,7 +367,7 @@ private slots:
     // and the same offset as before.
     void everyPlaceOfASpecialByte()
     {
-        const QByteArray plain = "abcdefghijklmnopqrstuvwx"; // three steps' worth
+        const QByteArray plain = "abcdefghijklmnopqrstuvwxABCDEFGHIJKLMNOPQRSTUVWX"; // three of the widest steps
         struct Special {
             QByteArray bytes;
             QString text; // what it reads as; empty: refused
