@@ -713,7 +713,7 @@ private:
             return;
         room(1 + 2 * depth);
         *o_++ = '\n';
-        std::memset(o_, ' ', size_t(2 * depth));
+        std::memset(o_, ' ', 2 * size_t(depth));
         o_ += 2 * depth;
     }
 

@@ -80,7 +80,7 @@ private slots:
         QVERIFY(!platformHasFace(QStringLiteral("No Such Family Anywhere"), QFont::Normal));
         const QStringList families = QFontDatabase::families();
         QVERIFY(!families.isEmpty());
-        const QString family = families.constFirst();
+        const QString &family = families.constFirst();
         const QStringList styles = QFontDatabase::styles(family);
         QVERIFY(!styles.isEmpty());
         for (const QString &style : styles) {
