@@ -16,12 +16,15 @@
 namespace hw {
 namespace {
 
-// What each file the build bundles holds (src/CMakeLists.txt, HOOKWARDEN_FONT_FILES), so
-// the platform can be asked for the same face before the file is read.
+// What each file the build bundles holds (src/CMakeLists.txt, HOOKWARDEN_TEXT_FONT_FILES and
+// the renamed icon font), so the platform can be asked for the same face before the file is
+// read. The icons are under the game's own family, which no platform has: asking would only
+// cost the question.
 struct KnownFace {
     const char *file;
     const char *family;
     int weight;
+    bool gameOwnFamily = false;
 };
 constexpr std::array knownFaces {
     KnownFace { "Manrope-Light.ttf", "Manrope", QFont::Light },
@@ -30,14 +33,14 @@ constexpr std::array knownFaces {
     KnownFace { "Manrope-SemiBold.ttf", "Manrope", QFont::DemiBold },
     KnownFace { "Manrope-Bold.ttf", "Manrope", QFont::Bold },
     KnownFace { "Manrope-ExtraBold.ttf", "Manrope", QFont::ExtraBold },
-    KnownFace { "MaterialIcons-Regular.ttf", "Material Icons", QFont::Normal },
+    KnownFace { "HookwardenIcons-Regular.ttf", "Hookwarden Icons", QFont::Normal, true },
 };
 
 // The weights the first screen draws: its texts (regular), the style's buttons and picker
 // (medium), the title bar (semi-bold), and the icon font. The lighter and bolder weights
 // belong to later screens (notices, tabs, the ranking), so they wait for the first frame.
 constexpr std::array firstScreenFiles { "Manrope-Regular.ttf", "Manrope-Medium.ttf", "Manrope-SemiBold.ttf",
-    "MaterialIcons-Regular.ttf" };
+    "HookwardenIcons-Regular.ttf" };
 
 const QString fontFolder = QStringLiteral(":/hookwarden/fonts/");
 
@@ -83,7 +86,8 @@ QStringList fontFilesToRegister(const QStringList &files, const PlatformHasFace 
     for (const QString &file : files) {
         const auto known = std::find_if(knownFaces.cbegin(), knownFaces.cend(),
             [&](const KnownFace &face) { return file == QLatin1String(face.file); });
-        if (known == knownFaces.cend() || !platformHas(QString::fromLatin1(known->family), known->weight))
+        if (known == knownFaces.cend() || known->gameOwnFamily
+            || !platformHas(QString::fromLatin1(known->family), known->weight))
             missing.append(file);
     }
     return missing;
@@ -120,7 +124,7 @@ QStringList firstScreenFontFiles()
 void loadFirstScreenFonts()
 {
     QStringList files = firstScreenFontFiles();
-    // A build may bundle other files (HOOKWARDEN_FONT_FILES): only those it has count.
+    // A build may bundle other files (HOOKWARDEN_TEXT_FONT_FILES): only those it has count.
     files.removeIf([](const QString &file) { return !QFile::exists(fontFolder + file); });
     registerBundledFonts(files);
     // A page's controls are made before they join the window and take its font, and each
@@ -136,7 +140,10 @@ void loadFirstScreenFonts()
 void loadBundledFonts()
 {
     loadFirstScreenFonts();
-    registerBundledFonts(QDir(fontFolder).entryList({ QStringLiteral("*.ttf") }, QDir::Files));
+    // Matched by suffix here: a name filter would compile a regular expression for it.
+    QStringList files = QDir(fontFolder).entryList(QDir::Files);
+    files.removeIf([](const QString &file) { return !file.endsWith(QLatin1String(".ttf")); });
+    registerBundledFonts(files);
 }
 
 } // namespace hw

@@ -19,7 +19,8 @@ bool platformHasFace(const QString &family, int weight);
 // Of the bundled font files named (their names under the fonts folder), those to register:
 // a file whose family and weight the platform already provides is left out, since text
 // would draw with the platform's copy anyway (Qt prefers it) and registering it only costs
-// start-up time and memory. A file this program does not know is always registered.
+// start-up time and memory. A file this program does not know, and the icons (under the
+// game's own family, which the platform never has), are always registered.
 QStringList fontFilesToRegister(const QStringList &files, const PlatformHasFace &platformHas);
 
 // Registers the named bundled files that fontFilesToRegister keeps and that were not

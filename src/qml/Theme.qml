@@ -7,7 +7,8 @@ QtObject {
     readonly property bool dark: ThemeController.darkModeOn
 
     readonly property string fontFamily: "Manrope"
-    readonly property string iconFamily: "Material Icons"
+    // The Material Icons font, bundled under a family of the game's own (src/CMakeLists.txt).
+    readonly property string iconFamily: "Hookwarden Icons"
 
     // Every colour comes from the theme table (theme_palette.cpp), whose pairs are checked
     // for contrast in both themes.

@@ -5,9 +5,12 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 
 #include <utility>
 
@@ -25,7 +28,8 @@ PlatformHasFace platformWith(const QList<Face> &faces)
 }
 
 const QString manrope = QStringLiteral("Manrope");
-const QString icons = QStringLiteral("Material Icons");
+const QString icons = QStringLiteral("Hookwarden Icons");
+const QString iconFile = QStringLiteral("HookwardenIcons-Regular.ttf");
 
 } // namespace
 
@@ -42,15 +46,17 @@ private slots:
         const QStringList first = firstScreenFontFiles();
         const QList<Face> firstFaces { { manrope, QFont::Normal }, { manrope, QFont::Medium },
             { manrope, QFont::DemiBold }, { icons, QFont::Normal } };
-        QTest::newRow("platform has every face") << firstFaces << first << QStringList {};
+        // The icons are under the game's own family: even a platform that claims it does not
+        // stand in for them.
+        QTest::newRow("platform has every face") << firstFaces << first << QStringList { iconFile };
         QTest::newRow("platform lacks the families") << QList<Face> {} << first << first;
         QTest::newRow("platform has the family but not the semi-bold")
             << QList<Face> { { manrope, QFont::Normal }, { manrope, QFont::Medium }, { icons, QFont::Normal } } << first
-            << QStringList { QStringLiteral("Manrope-SemiBold.ttf") };
+            << QStringList { QStringLiteral("Manrope-SemiBold.ttf"), iconFile };
         QTest::newRow("platform has the icons only")
             << QList<Face> { { icons, QFont::Normal } } << first
             << QStringList { QStringLiteral("Manrope-Regular.ttf"), QStringLiteral("Manrope-Medium.ttf"),
-                   QStringLiteral("Manrope-SemiBold.ttf") };
+                   QStringLiteral("Manrope-SemiBold.ttf"), iconFile };
         QTest::newRow("a weight of another family does not stand in")
             << QList<Face> { { QStringLiteral("DejaVu Sans"), QFont::Light } }
             << QStringList { QStringLiteral("Manrope-Light.ttf") }
@@ -131,7 +137,29 @@ private:
             QCOMPARE(info.weight(), weight);
             QVERIFY(!info.italic());
         }
-        QCOMPARE(QFontInfo(QFont(icons)).family(), icons);
+        checkIconFace();
+    }
+
+    // The icons draw with the program's copy, under the family Theme.qml names (no platform
+    // has a face of that name), with the symbols and the ligatures that turn an icon's name
+    // into its symbol.
+    static void checkIconFace()
+    {
+        QFont font(icons);
+        font.setPixelSize(24);
+        QCOMPARE(QFontInfo(font).family(), icons);
+        const QRawFont raw = QRawFont::fromFont(font);
+        QVERIFY(raw.isValid());
+        QCOMPARE(raw.familyName(), icons);
+        QVERIFY(raw.supportsCharacter(QChar(0xE88A))); // "home"
+        QTextLayout layout(QStringLiteral("home"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.constFirst().rawFont().familyName(), icons);
+        QCOMPARE(runs.constFirst().glyphIndexes(), raw.glyphIndexesForString(QString(QChar(0xE88A))));
     }
 };
 
