@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -240,6 +241,18 @@ private:
         const QString *key; // null for a list element
         qsizetype index;
     };
+    // The steps to the value being read. Nesting is bounded, so they fit in place: a reader
+    // of one small document allocates nothing for them.
+    class Path {
+    public:
+        void push(Step s) { steps_[size_++] = s; }
+        void pop() { --size_; }
+        [[nodiscard]] std::span<const Step> steps() const { return { steps_.data(), size_ }; }
+
+    private:
+        std::array<Step, maxDepth + 2> steps_ {};
+        std::size_t size_ = 0;
+    };
 
     [[noreturn]] void fail(const char *what) const { fail(pos_, QString::fromLatin1(what)); }
 
@@ -248,7 +261,7 @@ private:
     QString path() const
     {
         QString out = QStringLiteral("$");
-        for (const Step &s : path_) {
+        for (const Step &s : path_.steps()) {
             if (!s.key)
                 out += u'[' + QString::number(s.index) + u']';
             else if (isPlainKey(*s.key))
@@ -307,28 +320,23 @@ private:
     DocValue object(int depth)
     {
         ++pos_;
+        DocMap map;
         skipSpace();
         if (peek() == '}') {
             ++pos_;
-            return DocValue(DocMap());
+            return DocValue(std::move(map));
         }
-        // The entries gather on a stack that every object being read shares, so the map is
-        // made once at its size rather than grown a key at a time (a document of fifteen keys
-        // grew three times).
-        const std::size_t first = entries_.size();
-        if (entries_.capacity() == 0)
-            entries_.reserve(32); // a document's keys and those of the maps in it
         for (;;) {
             skipSpace();
             if (peek() != '"')
                 fail("expected a key");
             const qsizetype keyAt = pos_;
             QString key = keyText();
-            path_.push_back({ &key, -1 });
+            path_.push({ &key, -1 });
             const bool kept = depth == 0 && isKeptKey(key);
             // A second value under one key would silently replace the first, and which one
             // a reader keeps differs between readers.
-            if (isReadKey(first, key) || (kept && isEncoded(key)))
+            if (map.contains(key) || (kept && isEncoded(key)))
                 fail(keyAt, QStringLiteral("the key %1 appears twice in the object").arg(quotedKey(key)));
             skipSpace();
             if (peek() != ':')
@@ -340,11 +348,11 @@ private:
                 const qsizetype start = pos_;
                 skipString();
                 encoded_->push_back({ key, QByteArray(in_.data() + start, pos_ - start) });
-                path_.pop_back();
+                path_.pop();
             } else {
                 DocValue v = value(depth + 1);
-                path_.pop_back();
-                entries_.emplace_back(std::move(key), std::move(v));
+                path_.pop();
+                map.appendNew(std::move(key), std::move(v));
             }
             skipSpace();
             if (peek() == ',') {
@@ -353,22 +361,10 @@ private:
             }
             if (peek() == '}') {
                 ++pos_;
-                DocMap map;
-                map.reserve(qsizetype(entries_.size() - first));
-                for (std::size_t i = first; i < entries_.size(); ++i)
-                    map.appendNew(std::move(entries_[i].first), std::move(entries_[i].second));
-                entries_.resize(first);
                 return DocValue(std::move(map));
             }
             fail("expected ',' or '}'");
         }
-    }
-
-    // Whether the object whose entries start at first has read key already.
-    bool isReadKey(std::size_t first, QStringView key) const
-    {
-        return std::any_of(entries_.begin() + std::ptrdiff_t(first), entries_.end(),
-            [key](const DocMap::Entry &e) { return e.first.size() == key.size() && e.first == key; });
     }
 
     DocValue array(int depth)
@@ -380,10 +376,12 @@ private:
             ++pos_;
             return DocValue(std::move(list));
         }
+        // Lists of a document hold a few items: room for them at the first.
+        list.reserve(4);
         for (;;) {
-            path_.push_back({ nullptr, qsizetype(list.size()) });
+            path_.push({ nullptr, qsizetype(list.size()) });
             list.push_back(value(depth + 1));
-            path_.pop_back();
+            path_.pop();
             skipSpace();
             if (peek() == ',') {
                 ++pos_;
@@ -445,7 +443,9 @@ private:
 
     bool isKeptKey(QStringView key) const
     {
-        return std::find(keptKeys_.begin(), keptKeys_.end(), key) != keptKeys_.end();
+        // Sizes first: most keys differ from the kept ones in length.
+        return std::any_of(keptKeys_.begin(), keptKeys_.end(),
+            [key](QStringView kept) { return kept.size() == key.size() && kept == key; });
     }
 
     bool isEncoded(QStringView key) const
@@ -708,12 +708,10 @@ private:
     QByteArrayView in_;
     KeyMemory *keys_;
     qsizetype pos_ = 0;
-    std::vector<Step> path_;
+    Path path_;
     std::span<const QStringView> keptKeys_;
     std::vector<EncodedString> *encoded_ = nullptr;
     size_t encodedBefore_ = 0;
-    // The entries of the objects being read, innermost last (object).
-    std::vector<DocMap::Entry> entries_;
     // The strings with escapes decode here first (escapedString).
     std::unique_ptr<char16_t[]> scratch_;
     qsizetype scratchSize_ = 0;
