@@ -189,6 +189,9 @@ private slots:
         QVERIFY(written.find(u"lastAnsweringTime")->isNull());
         const UserModel back = UserModel::fromMap(docjson::parse(docjson::serialize(DocValue(written))).toMap());
         QCOMPARE(back, u);
+        // A document is written alike whether or not it was made a value first.
+        QCOMPARE(docjson::serialize(written), docjson::serialize(DocValue(written)));
+        QCOMPARE(docjson::serialize(written, true), docjson::serialize(DocValue(written), true));
         QVERIFY(!back.customProfile && !back.lastAnsweringTime);
 
         AnswerModel a;
