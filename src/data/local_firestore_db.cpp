@@ -70,7 +70,7 @@ void WriteBatch::put(const QString &collection, const QString &key, const DocMap
 {
     // Written now rather than at the commit: the batch keeps no copy of the document, and
     // the transaction holds the store's write lock only for the SQL.
-    ops_.push_back(Op { Op::Kind::Put, collection, key, docjson::serialize(DocValue(body)) });
+    ops_.push_back(Op { Op::Kind::Put, collection, key, docjson::serialize(body) });
 }
 
 void WriteBatch::setMeta(const QString &key, const QString &value)
@@ -260,7 +260,7 @@ std::optional<QString> LocalFirestoreDB::sendFeedback(const QString &feedbackId,
 {
     try {
         const DocMap record = feedbackRecord(feedbackId, content, DocDateTime::now());
-        write(feedbacks, feedbackId, docjson::serialize(DocValue(record)),
+        write(feedbacks, feedbackId, docjson::serialize(record),
             QStringLiteral("Cannot send ") + docName(feedbacks, feedbackId));
         return feedbackId;
     } catch (const StoreError &e) {
@@ -300,7 +300,7 @@ QString LocalFirestoreDB::updateUser(const QString &uid, const DocMap &fields)
             for (const auto &[key, value] : fields.entries())
                 doc.insert(key, value);
             StatementUse s = db_->use("UPDATE documents SET body = ?2, version = version + 1 WHERE id = ?1");
-            s->bind(1, id).bind(2, QByteArrayView(docjson::serialize(DocValue(doc)))).run();
+            s->bind(1, id).bind(2, QByteArrayView(docjson::serialize(doc))).run();
             t.commit();
         } catch (const SqliteError &e) {
             rethrowAs(QStringLiteral("Cannot update ") + name, e);
@@ -332,8 +332,7 @@ std::vector<std::pair<QString, DocMap>> LocalFirestoreDB::documents(const QStrin
 void LocalFirestoreDB::put(const QString &collection, const QString &key, const DocMap &body)
 {
     waitIfWrittenInBackground(collection);
-    write(collection, key, docjson::serialize(DocValue(body)),
-        QStringLiteral("Cannot write ") + docName(collection, key));
+    write(collection, key, docjson::serialize(body), QStringLiteral("Cannot write ") + docName(collection, key));
 }
 
 void LocalFirestoreDB::apply(const WriteBatch &batch, const std::function<void(qsizetype, qsizetype)> &progress)

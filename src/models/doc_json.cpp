@@ -3,10 +3,12 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -97,24 +99,30 @@ qsizetype utf8SequenceLength(const unsigned char *p, const unsigned char *end)
     return n;
 }
 
-char *writeUtf8(char *out, char32_t cp)
+// The code point of a UTF-8 sequence of n bytes that utf8SequenceLength accepted.
+char32_t utf8CodePoint(const unsigned char *p, qsizetype n)
 {
-    if (cp < 0x80) {
-        *out++ = char(cp);
-    } else if (cp < 0x800) {
-        *out++ = char(0xC0 | (cp >> 6));
-        *out++ = char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        *out++ = char(0xE0 | (cp >> 12));
-        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
-        *out++ = char(0x80 | (cp & 0x3F));
-    } else {
-        *out++ = char(0xF0 | (cp >> 18));
-        *out++ = char(0x80 | ((cp >> 12) & 0x3F));
-        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
-        *out++ = char(0x80 | (cp & 0x3F));
+    switch (n) {
+    case 2:
+        return char32_t(p[0] & 0x1F) << 6 | char32_t(p[1] & 0x3F);
+    case 3:
+        return char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | char32_t(p[2] & 0x3F);
+    default:
+        return char32_t(p[0] & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6
+            | char32_t(p[3] & 0x3F);
     }
-    return out;
+}
+
+// Writes cp as UTF-16, one unit or a surrogate pair; returns how many units.
+qsizetype writeUtf16(char16_t *out, char32_t cp)
+{
+    if (cp < 0x10000) {
+        out[0] = char16_t(cp);
+        return 1;
+    }
+    out[0] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+    out[1] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    return 2;
 }
 
 // For a number text that does not fit a double: whether it is too large, rather than too
@@ -233,6 +241,18 @@ private:
         const QString *key; // null for a list element
         qsizetype index;
     };
+    // The steps to the value being read. Nesting is bounded, so they fit in place: a reader
+    // of one small document allocates nothing for them.
+    class Path {
+    public:
+        void push(Step s) { steps_[size_++] = s; }
+        void pop() { --size_; }
+        [[nodiscard]] std::span<const Step> steps() const { return { steps_.data(), size_ }; }
+
+    private:
+        std::array<Step, maxDepth + 2> steps_ {};
+        std::size_t size_ = 0;
+    };
 
     [[noreturn]] void fail(const char *what) const { fail(pos_, QString::fromLatin1(what)); }
 
@@ -241,7 +261,7 @@ private:
     QString path() const
     {
         QString out = QStringLiteral("$");
-        for (const Step &s : path_) {
+        for (const Step &s : path_.steps()) {
             if (!s.key)
                 out += u'[' + QString::number(s.index) + u']';
             else if (isPlainKey(*s.key))
@@ -311,8 +331,8 @@ private:
             if (peek() != '"')
                 fail("expected a key");
             const qsizetype keyAt = pos_;
-            const QString key = keyText();
-            path_.push_back({ &key, -1 });
+            QString key = keyText();
+            path_.push({ &key, -1 });
             const bool kept = depth == 0 && isKeptKey(key);
             // A second value under one key would silently replace the first, and which one
             // a reader keeps differs between readers.
@@ -328,10 +348,12 @@ private:
                 const qsizetype start = pos_;
                 skipString();
                 encoded_->push_back({ key, QByteArray(in_.data() + start, pos_ - start) });
+                path_.pop();
             } else {
-                map.appendNew(key, value(depth + 1));
+                DocValue v = value(depth + 1);
+                path_.pop();
+                map.appendNew(std::move(key), std::move(v));
             }
-            path_.pop_back();
             skipSpace();
             if (peek() == ',') {
                 ++pos_;
@@ -354,10 +376,12 @@ private:
             ++pos_;
             return DocValue(std::move(list));
         }
+        // Lists of a document hold a few items: room for them at the first.
+        list.reserve(4);
         for (;;) {
-            path_.push_back({ nullptr, qsizetype(list.size()) });
+            path_.push({ nullptr, qsizetype(list.size()) });
             list.push_back(value(depth + 1));
-            path_.pop_back();
+            path_.pop();
             skipSpace();
             if (peek() == ',') {
                 ++pos_;
@@ -417,22 +441,11 @@ private:
         return p - data;
     }
 
-    // Where the string from pos_ ends at the latest: its first quote that no backslash
-    // escapes, or the end of the input.
-    qsizetype closingQuote(qsizetype from) const
-    {
-        while (from < in_.size()) {
-            const char c = in_[from];
-            if (c == '"')
-                return from;
-            from += c == '\\' ? 2 : 1;
-        }
-        return in_.size();
-    }
-
     bool isKeptKey(QStringView key) const
     {
-        return std::find(keptKeys_.begin(), keptKeys_.end(), key) != keptKeys_.end();
+        // Sizes first: most keys differ from the kept ones in length.
+        return std::any_of(keptKeys_.begin(), keptKeys_.end(),
+            [key](QStringView kept) { return kept.size() == key.size() && kept == key; });
     }
 
     bool isEncoded(QStringView key) const
@@ -486,27 +499,125 @@ private:
             pos_ = end + 1;
             return keys_ ? keys_->value(utf8) : QString::fromUtf8(utf8);
         }
-        // Bodies of e-mails are full of escapes: copy the plain runs between them whole. The
-        // text never decodes longer than it is written, so one buffer of that size holds it.
-        QByteArray utf8(std::min(closingQuote(end), in_.size()) - pos_, Qt::Uninitialized);
-        char *out = utf8.data();
+        // Bodies of e-mails are full of escapes: decode the rest in one pass.
+        return escapedString(end);
+    }
+
+    // The rest of a string from pos_, whose first run up to runEnd (a backslash or a byte
+    // that ends the string) plainRunEnd checked. One pass: plain runs between escapes go to
+    // UTF-16 whole, several bytes at a step, into a buffer the reader keeps for all its
+    // strings; the result is made from it at its exact size, which is known only at the
+    // closing quote.
+    QString escapedString(qsizetype runEnd)
+    {
+        const auto *data = reinterpret_cast<const unsigned char *>(in_.data());
+        const auto *end = data + in_.size();
+        const unsigned char *p = data + runEnd;
+        qsizetype used = copyCheckedRun(data + pos_, p, 0);
         for (;;) {
-            std::memcpy(out, in_.data() + pos_, size_t(end - pos_));
-            out += end - pos_;
-            pos_ = end;
-            if (pos_ >= in_.size())
-                fail("unterminated string");
-            const char c = in_[pos_++];
-            if (c == '"')
-                break;
-            if (c != '\\') {
-                --pos_;
-                fail("control character in string");
+#if defined(__SSE2__)
+            const __m128i quote = _mm_set1_epi8('"');
+            const __m128i backslash = _mm_set1_epi8('\\');
+            const __m128i space = _mm_set1_epi8(0x20);
+            const __m128i zero = _mm_setzero_si128();
+            while (end - p >= 16) {
+                // Sixteen bytes are widened and stored before it is known how many are plain.
+                char16_t *o = room(used, 16);
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(o + 8), _mm_unpackhi_epi8(v, zero));
+                // As in skipPlainAscii: 0x80 and above compare below the space as signed bytes.
+                const __m128i marks = _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), _mm_cmplt_epi8(v, space));
+                const auto mask = unsigned(_mm_movemask_epi8(marks));
+                const int plain = mask ? std::countr_zero(mask) : 16;
+                used += plain;
+                p += plain;
+                if (mask)
+                    break;
             }
-            out = writeUtf8(out, escaped());
-            end = plainRunEnd();
+#endif
+            if (p == end) {
+                pos_ = in_.size();
+                fail("unterminated string");
+            }
+            const unsigned char c = *p;
+            if (c == '"') {
+                pos_ = p + 1 - data;
+                break;
+            }
+            if (c == '\\') {
+                pos_ = p + 1 - data;
+                const char32_t cp = escaped();
+                used += writeUtf16(room(used, 2), cp);
+                p = data + pos_;
+                continue;
+            }
+            if (c < 0x20)
+                fail(p - data, QStringLiteral("control character in string"));
+            if (c < 0x80) {
+                *room(used, 1) = char16_t(c);
+                ++used;
+                ++p;
+                continue;
+            }
+            const qsizetype n = utf8SequenceLength(p, end);
+            if (n == 0)
+                fail(p - data, QStringLiteral("the text is not UTF-8"));
+            used += writeUtf16(room(used, 2), utf8CodePoint(p, n));
+            p += n;
         }
-        return QString::fromUtf8(utf8.constData(), out - utf8.constData());
+        return QString(reinterpret_cast<const QChar *>(scratch_.get()), used);
+    }
+
+    // Widens [p, end), text plainRunEnd checked, into the buffer from used; returns the new used.
+    qsizetype copyCheckedRun(const unsigned char *p, const unsigned char *end, qsizetype used)
+    {
+        // UTF-8 never takes fewer bytes than UTF-16 takes units.
+        char16_t *o = room(used, end - p);
+        char16_t *const first = o;
+        while (p != end) {
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            while (end - p >= 16) {
+                // The run holds at least as many bytes as the units it decodes to, so the room
+                // left is never less than what is left of the run.
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(o + 8), _mm_unpackhi_epi8(v, zero));
+                const auto mask = unsigned(_mm_movemask_epi8(v)); // bytes of 0x80 and above
+                const int ascii = mask ? std::countr_zero(mask) : 16;
+                o += ascii;
+                p += ascii;
+                if (mask)
+                    break;
+            }
+#endif
+            if (p == end)
+                break;
+            if (*p < 0x80) {
+                *o++ = char16_t(*p++);
+                continue;
+            }
+            const qsizetype n = utf8SequenceLength(p, end);
+            o += writeUtf16(o, utf8CodePoint(p, n));
+            p += n;
+        }
+        return used + (o - first);
+    }
+
+    // Room for n more units in the string buffer after the used ones.
+    char16_t *room(qsizetype used, qsizetype n)
+    {
+        if (scratchSize_ - used < n) {
+            const qsizetype size = std::max({ 2 * scratchSize_, used + n, qsizetype(256) });
+            auto grown = std::make_unique_for_overwrite<char16_t[]>(std::size_t(size));
+            if (used)
+                std::memcpy(grown.get(), scratch_.get(), std::size_t(used) * sizeof(char16_t));
+            scratch_ = std::move(grown);
+            scratchSize_ = size;
+        }
+        return scratch_.get() + used;
     }
 
     // The character of the escape after a backslash.
@@ -597,10 +708,13 @@ private:
     QByteArrayView in_;
     KeyMemory *keys_;
     qsizetype pos_ = 0;
-    std::vector<Step> path_;
+    Path path_;
     std::span<const QStringView> keptKeys_;
     std::vector<EncodedString> *encoded_ = nullptr;
     size_t encodedBefore_ = 0;
+    // The strings with escapes decode here first (escapedString).
+    std::unique_ptr<char16_t[]> scratch_;
+    qsizetype scratchSize_ = 0;
 };
 
 // Writes JSON text into one buffer it grows itself, so a document is gone over once and
@@ -658,25 +772,28 @@ public:
             put(']');
             break;
         }
-        case DocValue::Kind::Map: {
-            const DocMap &map = v.toMap();
-            put('{');
-            bool first = true;
-            for (const auto &[key, item] : map.entries()) {
-                if (!first)
-                    put(',');
-                first = false;
-                newline(depth + 1);
-                string(key);
-                put(indented_ ? QByteArrayView(": ") : QByteArrayView(":"));
-                value(item, depth + 1);
-            }
-            if (!map.isEmpty())
-                newline(depth);
-            put('}');
+        case DocValue::Kind::Map:
+            map(v.toMap(), depth);
             break;
         }
+    }
+
+    void map(const DocMap &map, int depth)
+    {
+        put('{');
+        bool first = true;
+        for (const auto &[key, item] : map.entries()) {
+            if (!first)
+                put(',');
+            first = false;
+            newline(depth + 1);
+            string(key);
+            put(indented_ ? QByteArrayView(": ") : QByteArrayView(":"));
+            value(item, depth + 1);
         }
+        if (!map.isEmpty())
+            newline(depth);
+        put('}');
     }
 
 private:
@@ -883,6 +1000,13 @@ QByteArray serialize(const DocValue &value, bool indented)
 {
     Writer writer(indented);
     writer.value(value, 0);
+    return writer.take();
+}
+
+QByteArray serialize(const DocMap &document, bool indented)
+{
+    Writer writer(indented);
+    writer.map(document, 0);
     return writer.take();
 }
 

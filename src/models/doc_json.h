@@ -85,6 +85,8 @@ DocValue parse(QByteArrayView json, std::span<const QStringView> keptKeys, std::
 // Compact UTF-8 JSON. Floating-point numbers always carry a point or an exponent;
 // values JSON cannot hold (NaN, infinities) are written as null.
 QByteArray serialize(const DocValue &value, bool indented = false);
+// The same for a document, without making it a value first (which copies every entry).
+QByteArray serialize(const DocMap &document, bool indented = false);
 
 } // namespace docjson
 } // namespace hw

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <variant>
@@ -24,7 +25,9 @@ public:
     // Replaces the value of an existing key in place, or appends a new key.
     void insert(const QString &key, DocValue value);
     // Appends a key the caller knows is not in the map yet (a reader that checked it).
-    void appendNew(const QString &key, DocValue value);
+    void appendNew(QString key, DocValue value);
+    // Room for n keys in all, for a reader that knows how many come.
+    void reserve(qsizetype n);
     bool remove(QStringView key);
 
     // Defined below DocValue: std::pair<QString, DocValue> needs the complete type.
@@ -119,6 +122,11 @@ inline qsizetype DocMap::size() const
 inline bool DocMap::isEmpty() const
 {
     return entries_.empty();
+}
+
+inline void DocMap::reserve(qsizetype n)
+{
+    entries_.reserve(std::size_t(n));
 }
 
 } // namespace hw

@@ -93,6 +93,7 @@ std::optional<EmailModel> EmailModel::fromJson(QByteArrayView json, docjson::Key
 {
     static constexpr std::array<QStringView, 2> bodyKeys { u"html", u"text" };
     std::vector<docjson::EncodedString> bodies;
+    bodies.reserve(bodyKeys.size());
     const DocValue doc = docjson::parse(json, bodyKeys, bodies, keys);
     if (!doc.isMap())
         return std::nullopt;

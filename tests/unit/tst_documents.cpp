@@ -189,6 +189,9 @@ private slots:
         QVERIFY(written.find(u"lastAnsweringTime")->isNull());
         const UserModel back = UserModel::fromMap(docjson::parse(docjson::serialize(DocValue(written))).toMap());
         QCOMPARE(back, u);
+        // A document is written alike whether or not it was made a value first.
+        QCOMPARE(docjson::serialize(written), docjson::serialize(DocValue(written)));
+        QCOMPARE(docjson::serialize(written, true), docjson::serialize(DocValue(written), true));
         QVERIFY(!back.customProfile && !back.lastAnsweringTime);
 
         AnswerModel a;
@@ -364,7 +367,8 @@ private slots:
 
     // The reader passes over plain text several bytes at a time: a byte that ends the run
     // or needs a look must be found wherever it falls in such a step, with the same result
-    // and the same offset as before.
+    // and the same offset as before; in a string without escapes, and in one whose escapes
+    // come before it (it is decoded as it is passed) or after it (it was passed unread).
     void everyPlaceOfASpecialByte()
     {
         const QByteArray plain = "abcdefghijklmnopqrstuvwxABCDEFGHIJKLMNOPQRSTUVWX"; // three of the widest steps
@@ -376,27 +380,46 @@ private slots:
         const std::vector<Special> specials {
             { "\\\"", QStringLiteral("\""), {} },
             { "\\n", QStringLiteral("\n"), {} },
+            { "\\u20ac", QString::fromUtf16(u"\u20ac"), {} },
+            { "\\ud83d\\ude00", QString::fromUtf16(u"\U0001F600"), {} },
             { "\xc3\xa9", QString::fromUtf16(u"\u00e9"), {} },
+            { "\xe2\x82\xac", QString::fromUtf16(u"\u20ac"), {} },
             { "\xf0\x9f\x98\x80", QString::fromUtf16(u"\U0001F600"), {} },
             { "\x7f", QString(QChar(0x7f)), {} },
             { "\xe9", {}, QStringLiteral("not UTF-8") },
+            { "\xe2\x82", {}, QStringLiteral("not UTF-8") },
             { "\x01", {}, QStringLiteral("control character") },
             { "\x1f", {}, QStringLiteral("control character") },
         };
-        for (const Special &special : specials) {
-            for (qsizetype at = 0; at <= plain.size(); ++at) {
-                const QByteArray json = "[\"" + plain.left(at) + special.bytes + plain.mid(at) + "\"]";
-                const QString where = QString::fromLatin1(special.bytes.toHex()) + u'@' + QString::number(at);
-                try {
-                    const DocValue v = docjson::parse(json);
-                    QVERIFY2(!special.text.isEmpty(), qPrintable(where));
-                    const QString expected
-                        = QString::fromLatin1(plain.left(at)) + special.text + QString::fromLatin1(plain.mid(at));
-                    QCOMPARE(v.toList().at(0).toText(), expected);
-                } catch (const JsonError &e) {
-                    QVERIFY2(special.text.isEmpty(), qPrintable(where + u' ' + e.reason()));
-                    QVERIFY2(e.reason().contains(special.reason), qPrintable(where + u' ' + e.reason()));
-                    QCOMPARE(e.offset(), 2 + at);
+        struct Frame {
+            QByteArray before;
+            QString beforeText;
+            QByteArray after;
+            QString afterText;
+        };
+        const std::vector<Frame> frames {
+            { {}, {}, {}, {} },
+            { "\\t", QStringLiteral("\t"), {}, {} },
+            { {}, {}, "\\/", QStringLiteral("/") },
+            { "\\u00e9", QString::fromUtf16(u"\u00e9"), "\\\\", QStringLiteral("\\") },
+        };
+        for (const Frame &frame : frames) {
+            for (const Special &special : specials) {
+                for (qsizetype at = 0; at <= plain.size(); ++at) {
+                    const QByteArray json
+                        = "[\"" + frame.before + plain.left(at) + special.bytes + plain.mid(at) + frame.after + "\"]";
+                    const QString where = QString::fromLatin1(json);
+                    try {
+                        const DocValue v = docjson::parse(json);
+                        QVERIFY2(!special.text.isEmpty(), qPrintable(where));
+                        const QString expected = frame.beforeText + QString::fromLatin1(plain.left(at)) + special.text
+                            + QString::fromLatin1(plain.mid(at)) + frame.afterText;
+                        QCOMPARE(v.toList().at(0).toText(), expected);
+                    } catch (const JsonError &e) {
+                        QVERIFY2(special.text.isEmpty(), qPrintable(where + u' ' + e.reason()));
+                        QVERIFY2(e.reason().contains(special.reason), qPrintable(where + u' ' + e.reason()));
+                        QCOMPARE(e.offset(), 2 + frame.before.size() + at);
+                    }
                 }
             }
         }
@@ -405,7 +428,41 @@ private slots:
             const QByteArray json = "{\"" + plain.left(at) + "\":\"" + plain.left(at) + "\"}";
             const DocMap m = docjson::parse(json).toMap();
             QCOMPARE(m.keys(), QStringList { QString::fromLatin1(plain.left(at)) });
+            const DocList list = docjson::parse("[\"\\n" + plain.left(at) + "\",\"" + plain.left(at) + "\"]").toList();
+            QCOMPARE(list.at(0).toText(), u'\n' + QString::fromLatin1(plain.left(at)));
+            QCOMPARE(list.at(1).toText(), QString::fromLatin1(plain.left(at)));
         }
+    }
+
+    // Long texts full of escapes outgrow the reader's buffer for them, and objects of many
+    // keys, nested, outgrow its stack of entries: both read back as written, alone and with
+    // the keys of earlier documents lent.
+    void longTextsAndWideObjectsReadBack()
+    {
+        const std::vector<QString> pieces { QStringLiteral("<p class=\"x\">"), QStringLiteral("plain text, "),
+            QStringLiteral("\n\t"), QString::fromUtf16(u"caf\u00e9 \u20ac \U0001F600 \u65e5\u672c"), QString(QChar(1)),
+            QStringLiteral("\\"), QStringLiteral("a much longer run of plain text than one step takes. ") };
+        QString body;
+        for (int i = 0; body.size() < 20000; ++i)
+            body += pieces[std::size_t(i * 7 + i / 3) % pieces.size()];
+        DocMap wide;
+        for (int i = 0; i < 100; ++i) {
+            DocMap inner;
+            for (int j = 0; j < 40; ++j)
+                inner.insert(QStringLiteral("k") + QString::number(j),
+                    DocValue(j % 3 ? DocValue(j) : DocValue(body.left(j * 50))));
+            wide.insert(
+                QStringLiteral("key ") + QString::number(i), DocValue(DocList { DocValue(inner), DocValue(body) }));
+        }
+        const DocValue doc(wide);
+        const QByteArray json = docjson::serialize(doc);
+        docjson::KeyMemory keys;
+        for (int round = 0; round < 2; ++round) {
+            const DocValue read = docjson::parse(json, round ? &keys : nullptr);
+            QVERIFY(read == doc);
+            QCOMPARE(docjson::serialize(read), json);
+        }
+        QCOMPARE(docjson::parse(docjson::serialize(DocValue(body))).toText(), body);
     }
 
     // The writer takes plain text several units at a time and converts as it escapes: every
