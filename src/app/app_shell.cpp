@@ -15,7 +15,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
@@ -36,8 +38,39 @@ AppShell::AppShell(ShellOptions options, QObject *parent)
 
 AppShell::~AppShell()
 {
+    root_.reset();
     engine_.reset();
     ServiceRegistry::instance().closeAll();
+}
+
+void AppShell::newEngine()
+{
+    // The window goes before the engine that made it.
+    root_.reset();
+    engine_.reset();
+    // A plain engine: the application engine's extras cost start-up time for nothing here. Its
+    // file selector looks for a "+selector" variant of every file it loads, in folders the
+    // game does not have, and it looks for translation files the game does not ship (its
+    // own tables are compiled in).
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral(":/qt/qml"));
+}
+
+QQuickWindow *AppShell::createWindow(const QUrl &file, const QVariantMap &properties)
+{
+    QQmlComponent component(engine_.get(), file);
+    root_.reset(component.isReady() ? component.createWithInitialProperties(properties) : nullptr);
+    for (const QQmlError &error : component.errors())
+        log(error.toString());
+    auto *window = qobject_cast<QQuickWindow *>(root_.get());
+    if (!window) {
+        root_.reset();
+        return nullptr;
+    }
+    // Pages and parts made asynchronously are made between the window's frames, as they would
+    // be under the application engine.
+    engine_->setIncubationController(window->incubationController());
+    return window;
 }
 
 bool AppShell::start()
@@ -65,15 +98,11 @@ bool AppShell::showFailure(const StartupFailure &failure)
         loadBundledFonts();
     }
     window_ = nullptr;
-    engine_.reset();
-    engine_ = std::make_unique<QQmlApplicationEngine>();
-    engine_->addImportPath(QStringLiteral(":/qt/qml"));
-    engine_->setInitialProperties({ { QStringLiteral("heading"), text.title },
-        { QStringLiteral("message"), text.message }, { QStringLiteral("detail"), text.detail },
-        { QStringLiteral("report"), text.report }, { QStringLiteral("closeLabel"), text.close } });
-    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Hookwarden/qml/StartupFailureWindow.qml")));
-    auto *window = engine_->rootObjects().isEmpty() ? nullptr
-                                                    : qobject_cast<QQuickWindow *>(engine_->rootObjects().constFirst());
+    newEngine();
+    QQuickWindow *window = createWindow(QUrl(QStringLiteral("qrc:/qt/qml/Hookwarden/qml/StartupFailureWindow.qml")),
+        { { QStringLiteral("heading"), text.title }, { QStringLiteral("message"), text.message },
+            { QStringLiteral("detail"), text.detail }, { QStringLiteral("report"), text.report },
+            { QStringLiteral("closeLabel"), text.close } });
     if (!window) {
         log(QStringLiteral("The start-up failure window could not be shown"));
         return false;
@@ -97,6 +126,16 @@ void AppShell::attachRoot()
 {
     (void)service<UserController>();
 
+    // The engine's loader thread reads the root's files and the modules they import while
+    // this thread sets up what the first page is made with (the theme, the language, the
+    // fonts: reading the machine's font list alone is a good part of a start). The load below
+    // then waits only for what is left of that reading. The style is read with the imports,
+    // so it is set first.
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    newEngine();
+    const QUrl rootFile(QStringLiteral("qrc:/qt/qml/Hookwarden/qml/Main.qml"));
+    const QQmlComponent preload(engine_.get(), rootFile, QQmlComponent::Asynchronous);
+
     // The root's build: the stored theme and the current language apply from the first frame.
     auto &theme = service<ThemeController>();
     theme.setPlatformIsDark([] {
@@ -106,21 +145,15 @@ void AppShell::attachRoot()
     theme.getThemeModeFromStore();
     auto &language = service<LanguageController>();
     language.applyLocale();
-
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     loadFirstScreenFonts();
-    engine_ = std::make_unique<QQmlApplicationEngine>();
+
     // Every text of every screen is read again when the language or the player changes.
     connect(&language, &LanguageController::rebuildRequested, engine_.get(), &QQmlEngine::retranslate);
     connect(&service<Navigation>(), &Navigation::rebuildRequested, engine_.get(), &QQmlEngine::retranslate);
-    engine_->addImportPath(QStringLiteral(":/qt/qml"));
-    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Hookwarden/qml/Main.qml")));
-    if (engine_->rootObjects().isEmpty())
-        throw std::runtime_error("The application root could not be loaded.");
-
-    window_ = qobject_cast<QQuickWindow *>(engine_->rootObjects().constFirst());
+    // Asked for again, the file the loader thread is still reading is waited for, not read twice.
+    window_ = createWindow(rootFile, {});
     if (!window_)
-        throw std::runtime_error("The application root is not a window.");
+        throw std::runtime_error("The application root could not be loaded.");
 
     connect(window_, &QQuickWindow::frameSwapped, this, &AppShell::onFirstFrame);
 

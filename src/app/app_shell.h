@@ -3,11 +3,13 @@
 #include "startup/startup.h"
 
 #include <QObject>
+#include <QVariantMap>
 
 #include <memory>
 
-class QQmlApplicationEngine;
+class QQmlEngine;
 class QQuickWindow;
+class QUrl;
 
 namespace hw {
 
@@ -37,11 +39,17 @@ private:
     void attachRoot();
     bool showFailure(const StartupFailure &failure);
     void onFirstFrame();
+    // A new engine for the pages, in place of the old one and its window.
+    void newEngine();
+    // The window a root file describes, made with the properties given; null (the reasons
+    // logged) when the file could not be made into a window.
+    QQuickWindow *createWindow(const QUrl &file, const QVariantMap &properties);
 
     ShellOptions options_;
     StartupServices services_;
     std::unique_ptr<Startup> startup_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QObject> root_;
     QQuickWindow *window_ = nullptr;
     bool firstFrameSeen_ = false;
 };
