@@ -113,6 +113,17 @@ char32_t utf8CodePoint(const unsigned char *p, qsizetype n)
     }
 }
 
+#if defined(__SSE2__)
+// Stores the sixteen bytes of v at o as sixteen UTF-16 units: right for the ASCII ones, which
+// are all the callers count.
+void storeWidened(char16_t *o, __m128i v)
+{
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_unpacklo_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(o + 8), _mm_unpackhi_epi8(v, zero));
+}
+#endif
+
 // Writes cp as UTF-16, one unit or a surrogate pair; returns how many units.
 qsizetype writeUtf16(char16_t *out, char32_t cp)
 {
@@ -519,13 +530,10 @@ private:
             const __m128i quote = _mm_set1_epi8('"');
             const __m128i backslash = _mm_set1_epi8('\\');
             const __m128i space = _mm_set1_epi8(0x20);
-            const __m128i zero = _mm_setzero_si128();
             while (end - p >= 16) {
                 // Sixteen bytes are widened and stored before it is known how many are plain.
-                char16_t *o = room(used, 16);
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_unpacklo_epi8(v, zero));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(o + 8), _mm_unpackhi_epi8(v, zero));
+                storeWidened(room(used, 16), v);
                 // As in skipPlainAscii: 0x80 and above compare below the space as signed bytes.
                 const __m128i marks = _mm_or_si128(
                     _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), _mm_cmplt_epi8(v, space));
@@ -578,13 +586,11 @@ private:
         char16_t *const first = o;
         while (p != end) {
 #if defined(__SSE2__)
-            const __m128i zero = _mm_setzero_si128();
             while (end - p >= 16) {
                 // The run holds at least as many bytes as the units it decodes to, so the room
                 // left is never less than what is left of the run.
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_unpacklo_epi8(v, zero));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(o + 8), _mm_unpackhi_epi8(v, zero));
+                storeWidened(o, v);
                 const auto mask = unsigned(_mm_movemask_epi8(v)); // bytes of 0x80 and above
                 const int ascii = mask ? std::countr_zero(mask) : 16;
                 o += ascii;

@@ -35,9 +35,8 @@ void DocMap::insert(const QString &key, DocValue value)
 void DocMap::appendNew(QString key, DocValue value)
 {
     Q_ASSERT(!contains(key));
-    // Most documents' maps hold a handful of keys: start with room for them, unless the
-    // caller made room already.
-    if (entries_.capacity() == 0)
+    // Most documents' maps hold a handful of keys: start with room for them.
+    if (entries_.empty())
         entries_.reserve(4);
     entries_.emplace_back(std::move(key), std::move(value));
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <variant>
@@ -26,8 +25,6 @@ public:
     void insert(const QString &key, DocValue value);
     // Appends a key the caller knows is not in the map yet (a reader that checked it).
     void appendNew(QString key, DocValue value);
-    // Room for n keys in all, for a reader that knows how many come.
-    void reserve(qsizetype n);
     bool remove(QStringView key);
 
     // Defined below DocValue: std::pair<QString, DocValue> needs the complete type.
@@ -122,11 +119,6 @@ inline qsizetype DocMap::size() const
 inline bool DocMap::isEmpty() const
 {
     return entries_.empty();
-}
-
-inline void DocMap::reserve(qsizetype n)
-{
-    entries_.reserve(std::size_t(n));
 }
 
 } // namespace hw
